@@ -1,0 +1,23 @@
+# Fails when a file of one layer includes a layer that is not below it. Run with cmake -P.
+cmake_minimum_required(VERSION 3.25)
+
+set(engine_uses engine)
+set(backend_uses backend engine)
+set(sdk_uses sdk engine)
+set(game_uses game ${sdk_uses})
+set(local_uses local ${sdk_uses})
+set(scenes_uses scenes local ${game_uses})
+set(app_uses app backend ${scenes_uses})
+
+foreach(layer engine backend sdk game local scenes app)
+    file(GLOB_RECURSE files ${CMAKE_CURRENT_LIST_DIR}/../src/${layer}/*)
+    foreach(file ${files})
+        file(STRINGS ${file} includes REGEX "^#include (\"|<(backend|sdk|game|local|scenes|app)/)")
+        foreach(include ${includes})
+            string(REGEX REPLACE "^#include .([^/]*)/.*" "\\1" used "${include}")
+            if(NOT used IN_LIST ${layer}_uses OR include MATCHES "\\.\\./")
+                message(SEND_ERROR "${file}: the ${layer} layer may not have ${include}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()

@@ -1,0 +1,1 @@
+// Gives a target something to compile beside its precompiled header.

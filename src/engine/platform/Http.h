@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Lifetime.h"
+#include "engine/routines/Wait.h"
+
+/// The fields of a form, in the order they are sent.
+using HttpForm = std::vector<std::pair<std::string, std::string>>;
+
+/// "a=1&b=2", percent-encoded.
+std::string EncodeForm(const HttpForm& form);
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+
+    Method method = Method::Post;
+    std::string url;
+    HttpForm form;
+    int timeoutSeconds = 0;  ///< 0 is none.
+};
+
+struct HttpResponse {
+    int status = 0;  ///< 0 when no reply came.
+    std::string body;
+    std::string error;  ///< Why no reply came.
+};
+
+/// Carries requests. Each is answered exactly once, from Poll and never from Send.
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    virtual ~HttpClient() = default;
+
+    virtual void Send(HttpRequest request, Callback callback) = 0;
+    /// Called once a frame.
+    virtual void Poll() = 0;
+    /// Whether a request is waiting for something that takes real time.
+    virtual bool IsBusy() const { return false; }
+};
+
+/// A request that a routine can wait for: `HttpCall call(request); co_await call;`.
+class HttpCall {
+public:
+    explicit HttpCall(HttpRequest request);
+
+    bool IsDone() const { return _response->has_value(); }
+    /// Throws until the call is done.
+    const HttpResponse& Response() const { return _response->value(); }
+    Wait AsWait() const;
+
+private:
+    std::shared_ptr<std::optional<HttpResponse>> _response;
+};
+
+/// Sends through the current run's client. The callback lapses with its owner and with the run.
+void SendHttp(Owner owner, HttpRequest request, HttpClient::Callback callback);

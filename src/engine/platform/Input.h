@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+enum class Key { A, D, Space, Backspace, Enter, Escape };
+
+/// The one pointer and the keyboard, as they stand in this frame. Positions are in screen space.
+class Input {
+public:
+    static Vec2 PointerPosition();
+    /// How far the pointer moved since the last frame.
+    static Vec2 PointerDelta();
+    static bool IsPointerHeld();
+    static bool WasPointerPressed();
+    static bool WasPointerReleased();
+    static bool WasKeyPressed(Key key);
+    /// UTF-8.
+    static const std::string& TypedText();
+
+    // What the platform reports. A frame sees at most one press or release, so that even the quickest tap is whole.
+    static void MovePointer(Vec2 position);
+    static void PressPointer(Vec2 position);
+    static void ReleasePointer(Vec2 position);
+    static void PressKey(Key key);
+    static void Type(const std::string& text);
+
+private:
+    friend class Runtime;
+
+    struct Pointer {
+        Vec2 position{0};
+        bool held = false;
+    };
+    struct Keyboard {
+        std::vector<Key> keys;
+        std::string text;
+    };
+
+    void BeginFrame();
+
+    std::deque<Pointer> _reported;
+    Pointer _pointer;
+    Pointer _lastPointer;
+    Keyboard _reportedKeyboard;
+    Keyboard _keyboard;
+};

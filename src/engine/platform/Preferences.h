@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// The key-value store that holds the save. This class keeps it in memory; a subclass makes it last.
+/// A key that is missing, or holds a value of another kind, reads as the fallback.
+class Preferences {
+public:
+    using Value = std::variant<std::int64_t, double, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    virtual ~Preferences() = default;
+
+    /// The current run's store.
+    static Preferences& Current();
+
+    bool Has(std::string_view key) const { return _values.contains(key); }
+    int GetInt(std::string_view key, int fallback = 0) const;
+    std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    bool GetBool(std::string_view key, bool fallback = false) const { return GetLong(key, fallback) != 0; }
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, std::int64_t{value}); }
+    void SetLong(std::string_view key, std::int64_t value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
+    void SetBool(std::string_view key, bool value) { SetInt(key, value); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+
+    void Delete(std::string_view key);
+    void DeleteAll();
+    const Values& All() const { return _values; }
+
+    /// Makes all changes durable as one. The runtime calls it once a frame; what fails is tried again.
+    void Commit();
+
+protected:
+    /// Starts from what was stored.
+    void Load(Values values) { _values = std::move(values); }
+    /// Writes these keys as All() has them, deleting those it lacks: all of them, or none and false.
+    virtual bool Write(const std::set<std::string>& /*changedKeys*/) { return true; }
+
+private:
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+
+    Values _values;
+    std::set<std::string> _changedKeys;
+};

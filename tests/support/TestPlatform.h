@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/platform/AudioOutput.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+
+/// Answers requests from a script, in the frame after they were sent.
+class FakeHttpClient : public HttpClient {
+public:
+    void Send(HttpRequest request, Callback callback) override;
+    void Poll() override;
+
+    /// Gives nothing to keep a request waiting; it is asked again each frame.
+    std::function<std::optional<HttpResponse>(const HttpRequest&)> respond = [](const HttpRequest&) {
+        return HttpResponse{.error = "Nobody is listening"};
+    };
+    std::vector<HttpRequest> requests;  ///< Everything sent so far.
+
+private:
+    std::vector<std::pair<HttpRequest, Callback>> _pending;
+};
+
+class FakeDevice : public Device {
+public:
+    DevicePlatform GetPlatform() const override { return platform; }
+    std::string SecureDeviceId() const override { return "test-device"; }
+    bool IsNetworkReachable() const override { return online; }
+    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+
+    DevicePlatform platform = DevicePlatform::Android;
+    bool online = true;
+    std::vector<std::string> openedUrls;
+};
+
+/// An outside world that a test controls. It outlives a run, so the next one starts over the same save.
+struct TestPlatform {
+    SimulatedClock clock;
+    Preferences preferences;
+    FakeHttpClient http;
+    FakeDevice device;
+    Display display;
+    AudioOutput audio;
+
+    Platform View() { return {clock, preferences, http, device, display, audio}; }
+};
