@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "engine/platform/Haptics.h"
+#include "engine/platform/StoreReview.h"
 
 enum class DevicePlatform { Android, IPhone, Other };
 
@@ -12,7 +16,21 @@ public:
     virtual DevicePlatform GetPlatform() const { return DevicePlatform::Android; }
     virtual std::string AppIdentifier() const { return "com.swapsies.game"; }
     virtual std::string AppVersion() const { return "1.0"; }
+    virtual std::string OperatingSystem() const { return "Android OS 13 / API-33"; }
+    virtual std::string Model() const { return "Swapsies Desktop"; }
     virtual std::string SecureDeviceId() const = 0;
     virtual bool IsNetworkReachable() const = 0;
     virtual void OpenUrl(const std::string& url) = 0;
+
+    /// Answers with the round trip in milliseconds, negative for a failure. By default nothing leaves the machine.
+    virtual void Ping(const std::string& /*address*/, std::function<void(int milliseconds)> answer) {
+        answer(IsNetworkReachable() ? 0 : -1);
+    }
+
+    virtual Haptics& GetHaptics() { return _haptics; }
+    virtual StoreReview& GetStoreReview() { return _storeReview; }
+
+private:
+    Haptics _haptics;
+    StoreReview _storeReview;
 };
