@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <type_traits>
+
+#include "engine/core/Math.h"
+
+/// One way from a start value to an end value, knowing nothing of time.
+struct Motion {
+    /// Writes the value at `progress`: 0 at the start, 1 at the end, and beyond both for an overshoot or a later lap.
+    std::function<void(float progress)> show;
+    float length = 0;  ///< Of the way, for a speed-based tween.
+    int legs = 1;      ///< The ease applies to each of this many equal parts.
+
+    /// The straight way between two numbers, vectors or colours. It ends exactly on `to`.
+    template <class T, class Setter>
+    static Motion Between(T from, T to, Setter set) {
+        const auto show = [=](float progress) { set(progress == 1 ? to : Mix(from, to, progress)); };
+        return {show, Distance(from, to)};
+    }
+
+private:
+    template <class T>
+    static T Mix(const T& from, const T& to, float progress) {
+        if constexpr (std::is_integral_v<T>) {
+            // A long double holds every 64-bit integer.
+            return static_cast<T>(std::rint(from + (static_cast<long double>(to) - from) * progress));
+        } else {
+            return LerpUnclamped(from, to, progress);
+        }
+    }
+
+    template <class T>
+    static float Distance(const T& from, const T& to) {
+        if constexpr (std::is_arithmetic_v<T>) {
+            return std::abs(static_cast<float>(to) - static_cast<float>(from));
+        } else if constexpr (requires { distance(from, to); }) {
+            return distance(from, to);
+        } else {
+            return 1;
+        }
+    }
+};
