@@ -11,6 +11,9 @@ struct Rect {
 
     Vec2 Center() const { return (min + max) / 2.0f; }
     Vec2 Size() const { return max - min; }
+    float Width() const { return max.x - min.x; }
+    float Height() const { return max.y - min.y; }
+    Rect Expanded(float margin) const { return {min - margin, max + margin}; }
     bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;

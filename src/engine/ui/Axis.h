@@ -1,0 +1,4 @@
+#pragma once
+
+/// Its value indexes a vector.
+enum class Axis { Horizontal, Vertical };
