@@ -1,0 +1,44 @@
+#include "bake/Files.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> Files::TryRead(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
+}
+
+std::string Files::Read(const fs::path& file) {
+    std::optional<std::string> bytes = TryRead(file);
+    if (!bytes) throw std::runtime_error("cannot read " + file.string());
+    return std::move(*bytes);
+}
+
+void Files::Write(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(file.parent_path());
+    const fs::path draft = fmt::format("{}.{}.draft", file.string(), gettid());
+    if (!std::ofstream(draft, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush()) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+    fs::rename(draft, file);
+}
+
+std::vector<fs::path> Files::Below(const fs::path& folder) {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(folder)) return files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const bool isHidden = entry.path().filename().string().starts_with('.');
+        if (entry.is_regular_file() && !isHidden) files.push_back(entry.path().lexically_relative(folder));
+    }
+    std::ranges::sort(files);
+    return files;
+}
