@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Scene.h"
+
+/// The sorting orders of the scene's canvases, back to front.
+struct CanvasOrder {
+    static constexpr int kPanels = 100;
+    static constexpr int kPopups = 200;
+    static constexpr int kOverlays = 300;
+    static constexpr int kBanner = 800;
+    static constexpr int kFullScreenAds = 900;
+};
+
+/// Puts screens into the scene. A screen's builder is handed an inactive object that covers the display, and adds its
+/// widgets below it and its view (a PanelView, PopupView or OverlayView) on it:
+///
+///     Screens::AddPopup(GameContentTypes::kSettingsPopup, BuildSettingsPopup);
+class Screens {
+public:
+    /// The three managers on their canvases, and the dimming between them. Comes before any screen.
+    static void BuildNavigation(GameObject& root);
+
+    static GameObject& AddPanel(const std::string& contentType, const Template& build);
+    static GameObject& AddPopup(const std::string& contentType, const Template& build);
+    static GameObject& AddOverlay(const std::string& contentType, const Template& build);
+
+    /// Keeps an element above the dimming while one of these popups or overlays is on top.
+    static void LiftAboveDimming(GameObject& element, std::vector<std::string> contentTypes);
+    /// How strongly a popup dims what is behind it, 0 to 1, where the usual is not right.
+    static void SetDimming(const std::string& popupType, float alpha);
+};
