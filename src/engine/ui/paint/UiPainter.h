@@ -52,6 +52,8 @@ public:
     /// `uv.min` is the point of the texture (v down) that lands on `rect.min`.
     void DrawPicture(const std::shared_ptr<const Texture>& texture, const Rect& rect, const Rect& uv);
     void DrawBox(const Box& box);
+    /// With round ends and smooth edges, so it also smooths the polygon that it outlines.
+    void DrawLine(Vec2 from, Vec2 to, float width, Color color);
     void DrawGlyph(const Glyph& glyph);
     /// Its edges are hard, like those of a polygon.
     void DrawRect(const Rect& rect, const Gradient& color);
@@ -61,6 +63,7 @@ public:
 private:
     Vec4 Tinted(Color color) const;
     float PixelsPerLocalUnit() const;
+    float CrispEdgeWidth() const;
     void EmitTextured(UiDrawList::TextureUse use, std::span<const UiVertex> polygon);
     void EmitFilledPart(std::span<const UiVertex> polygon);
     void Emit(std::span<const UiVertex> polygon);
