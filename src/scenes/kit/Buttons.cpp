@@ -7,7 +7,9 @@
 
 namespace {
 
-float HeightOf(const ButtonParts& parts) { return parts.button->GetRectTransform().Height(); }
+float HeightOf(const ButtonParts& parts) {
+    return parts.button->GetRectTransform().Height();
+}
 
 ButtonParts Plated(UiParent parent, std::string name, const Anchoring& place, const Skin& skin) {
     ButtonParts parts = Buttons::Blank(parent, std::move(name), place);
@@ -15,7 +17,9 @@ ButtonParts Plated(UiParent parent, std::string name, const Anchoring& place, co
     return parts;
 }
 
-float LipOf(const ButtonParts& parts) { return parts.plate->Style().lipHeight; }
+float LipOf(const ButtonParts& parts) {
+    return parts.plate->Style().lipHeight;
+}
 
 }  // namespace
 
@@ -64,7 +68,8 @@ ButtonParts Buttons::Icon(UiParent parent, std::string name, const Anchoring& pl
     ButtonParts parts = Plated(parent, std::move(name), place, skin);
     const float height = HeightOf(parts);
     const float lift = caption.empty() ? LipOf(parts) / 2 : height * 0.18f;
-    parts.icon = Labels::Icon(parts.face, Place::Center({0, lift}, Vec2(height * (caption.empty() ? 0.66f : 0.56f))), icon);
+    parts.icon =
+        Labels::Icon(parts.face, Place::Center({0, lift}, Vec2(height * (caption.empty() ? 0.66f : 0.56f))), icon);
     if (!caption.empty()) {
         const Padding margins{.left = height * 0.13f, .right = height * 0.13f, .top = height * 0.44f};
         parts.label = Labels::Outlined(parts.face, Place::Inside(margins), std::move(caption), height * 0.25f, skin);

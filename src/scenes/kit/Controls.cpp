@@ -70,7 +70,9 @@ TextInput& Controls::Field(UiParent parent, std::string name, const Anchoring& p
                            int characterLimit) {
     GameObject& root = parent.Add(std::move(name), place);
     const float height = root.Get<RectTransform>()->Height();
-    root.Add<Shape>({.style = {.radius = height * 0.3f, .outline = Skins::kWhite.lip, .outlineWidth = 5,
+    root.Add<Shape>({.style = {.radius = height * 0.3f,
+                               .outline = Skins::kWhite.lip,
+                               .outlineWidth = 5,
                                .face = {Palette::kWell, kWhite}}});
 
     const Anchoring line = Place::Inside({.left = height * 0.3f, .right = height * 0.3f});
@@ -79,6 +81,8 @@ TextInput& Controls::Field(UiParent parent, std::string name, const Anchoring& p
     Text& label = Labels::Plain(root, line, "", size);
     Shape& caret = Panels::Plate(label, {.pivot = {-0.5f, 0.5f}, .size = {5, size * 1.1f}},
                                  {.radius = kPill, .face = Skins::kPink.bottom});
-    return root.Add<TextInput>({.label = label, .placeholder = hint.GetObject(), .caret = caret.GetRectTransform(),
+    return root.Add<TextInput>({.label = label,
+                                .placeholder = hint.GetObject(),
+                                .caret = caret.GetRectTransform(),
                                 .characterLimit = characterLimit});
 }

@@ -11,7 +11,9 @@ Text& AddText(UiParent parent, const Anchoring& place, Text::Setup setup) {
     return parent.Add("Label", place).Add<Text>(std::move(setup));
 }
 
-float HeightOf(const GameObject& object) { return object.Get<RectTransform>()->Height(); }
+float HeightOf(const GameObject& object) {
+    return object.Get<RectTransform>()->Height();
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ Labels::Plated Labels::RibbonTitle(UiParent parent, const Anchoring& place, std:
     const Rect band = ribbon.Band();
     const float size = band.Height() * 0.68f;
     Text& title = AddText(ribbon, Place::Center(band.Center() + Vec2(0, size * 0.1f), {band.Width() - size, 0}),
-                          {.text = std::move(text), .format = {.size = size},
+                          {.text = std::move(text),
+                           .format = {.size = size},
                            .ink = skin.top == Skins::kGold.top ? skin.Lettering() : skin.GoldLettering(),
                            .archRadius = ribbon.ArchRadius()});
     return {ribbon.GetObject(), title};

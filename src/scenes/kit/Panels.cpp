@@ -100,5 +100,6 @@ Shape& Panels::Glow(UiParent parent, const Anchoring& place, Color color) {
     GameObject& glow = parent.Add("Glow", place);
     const float radius = glow.Get<RectTransform>()->Height() / 2;
     const ShapeStyle style{.radius = radius, .blur = radius};
-    return Group(glow, "Core", Place::Fill(radius / 2)).Add<Shape>({.style = style, .color = color, .raycastTarget = false});
+    return Group(glow, "Core", Place::Fill(radius / 2))
+        .Add<Shape>({.style = style, .color = color, .raycastTarget = false});
 }

@@ -9,7 +9,9 @@ namespace {
 constexpr int kSegments = 12;
 constexpr float kOutlineWidth = 6;
 
-float ShareOf(int segment) { return static_cast<float>(segment) / kSegments; }
+float ShareOf(int segment) {
+    return static_cast<float>(segment) / kSegments;
+}
 
 }  // namespace
 
@@ -19,7 +21,9 @@ Rect Ribbon::Band() const {
     return {{rect.min.x + tail, rect.max.y - rect.Height() * 0.78f}, {rect.max.x - tail, rect.max.y}};
 }
 
-float Ribbon::ArchRadius() const { return Band().Width() * 2.8f; }
+float Ribbon::ArchRadius() const {
+    return Band().Width() * 2.8f;
+}
 
 void Ribbon::Paint(UiPainter& painter, const Rect&) const {
     PaintTail(painter, -1);
@@ -69,13 +73,16 @@ void Ribbon::PaintStrip(UiPainter& painter, const Rect& strip, const Gradient& c
     for (int segment = 0; segment < kSegments; ++segment) {
         const float left = Lerp(strip.min.x, strip.max.x, ShareOf(segment));
         const float right = Lerp(strip.min.x, strip.max.x, ShareOf(segment + 1));
-        painter.DrawPolygon({{Bend({left, strip.min.y}), color.bottom}, {Bend({right, strip.min.y}), color.bottom},
-                             {Bend({right, strip.max.y}), color.top}, {Bend({left, strip.max.y}), color.top}});
+        painter.DrawPolygon({{Bend({left, strip.min.y}), color.bottom},
+                             {Bend({right, strip.min.y}), color.bottom},
+                             {Bend({right, strip.max.y}), color.top},
+                             {Bend({left, strip.max.y}), color.top}});
     }
 }
 
 void Ribbon::PaintArc(UiPainter& painter, Vec2 from, Vec2 to, float width, Color color) const {
     for (int segment = 0; segment < kSegments; ++segment) {
-        painter.DrawLine(Bend(Lerp(from, to, ShareOf(segment))), Bend(Lerp(from, to, ShareOf(segment + 1))), width, color);
+        painter.DrawLine(Bend(Lerp(from, to, ShareOf(segment))), Bend(Lerp(from, to, ShareOf(segment + 1))), width,
+                         color);
     }
 }

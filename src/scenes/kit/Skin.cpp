@@ -8,8 +8,13 @@ constexpr float kSheen = 0.42f;
 }  // namespace
 
 ShapeStyle Skin::PanelStyle(float radius, float lipHeight) const {
-    return {.radius = radius, .shadow = Palette::kShadow, .outline = outline, .outlineWidth = kOutlineWidth,
-            .lip = lip, .lipHeight = lipHeight, .face = {top, bottom}};
+    return {.radius = radius,
+            .shadow = Palette::kShadow,
+            .outline = outline,
+            .outlineWidth = kOutlineWidth,
+            .lip = lip,
+            .lipHeight = lipHeight,
+            .face = {top, bottom}};
 }
 
 ShapeStyle Skin::ButtonStyle(float height) const {
@@ -21,10 +26,18 @@ ShapeStyle Skin::ButtonStyle(float height) const {
 }
 
 ShapeStyle Skin::TabStyle() const {
-    return {.radius = 30, .outline = outline, .outlineWidth = kOutlineWidth, .face = {top, bottom}, .sheen = kSheen,
+    return {.radius = 30,
+            .outline = outline,
+            .outlineWidth = kOutlineWidth,
+            .face = {top, bottom},
+            .sheen = kSheen,
             .openAtBottom = true};
 }
 
-TextInk Skin::Lettering() const { return top == kWhite ? TextInk{.face = outline} : TextInk{kWhite, outline}; }
+TextInk Skin::Lettering() const {
+    return top == kWhite ? TextInk{.face = outline} : TextInk{kWhite, outline};
+}
 
-TextInk Skin::GoldLettering() const { return {{Color::Hex(0xFFF8B8), Color::Hex(0xFFCB2E)}, outline}; }
+TextInk Skin::GoldLettering() const {
+    return {{Color::Hex(0xFFF8B8), Color::Hex(0xFFCB2E)}, outline};
+}

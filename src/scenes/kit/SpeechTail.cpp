@@ -10,8 +10,8 @@ void SpeechTail::Paint(UiPainter& painter, const Rect& rect) const {
 
     // The base keeps to the straight part of the edge.
     const float reach = std::max(rect.Width() / 2 - bubble.radius * 0.85f - kHalfBase, 0.0f);
-    const Vec2 base = rect.Center() + Vec2(std::clamp(_setup.tip.x, -reach, reach), 0) +
-                      outwards * (rect.Height() - stroke) / 2.0f;
+    const Vec2 base =
+        rect.Center() + Vec2(std::clamp(_setup.tip.x, -reach, reach), 0) + outwards * (rect.Height() - stroke) / 2.0f;
     const Vec2 left = base - Vec2(kHalfBase, 0);
     const Vec2 right = base + Vec2(kHalfBase, 0);
     const Vec2 tip = rect.Center() + _setup.tip;

@@ -12,6 +12,7 @@ void Sunburst::Paint(UiPainter& painter, const Rect& rect) const {
         return UiPainter::Corner{rect.Center() + Vec2(std::cos(angle), std::sin(angle)) * rect.Size() / 2.0f, kClear};
     };
     for (int ray = 0; ray < _setup.rays; ++ray) {
-        painter.DrawPolygon({{rect.Center(), kWhite}, rim(static_cast<float>(ray)), rim(static_cast<float>(ray) + 0.5f)});
+        painter.DrawPolygon(
+            {{rect.Center(), kWhite}, rim(static_cast<float>(ray)), rim(static_cast<float>(ray) + 0.5f)});
     }
 }

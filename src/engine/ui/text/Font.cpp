@@ -9,12 +9,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Slot.h"
 
 namespace {
-
-constexpr const char* kRegularPath = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
-constexpr const char* kAlternativePath = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf";
 
 struct OpenFonts {
     std::optional<Font> regular;
@@ -84,7 +82,7 @@ constexpr FT_Outline_Funcs kFlatten = {
 Font& Font::Of(FontFace face) {
     const bool regular = face == FontFace::Regular;
     std::optional<Font>& font = regular ? Slot<OpenFonts>().regular : Slot<OpenFonts>().alternative;
-    if (!font) font.emplace(regular ? kRegularPath : kAlternativePath);
+    if (!font) font.emplace(Assets::PathOf(regular ? "fonts/main.ttf" : "fonts/second.ttf").c_str());
     return *font;
 }
 
