@@ -31,11 +31,13 @@ class FakeDevice : public Device {
 public:
     DevicePlatform GetPlatform() const override { return platform; }
     std::string SecureDeviceId() const override { return "test-device"; }
+    std::optional<std::string> AdvertisingId() const override { return advertisingId; }
     bool IsNetworkReachable() const override { return online; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
 
     DevicePlatform platform = DevicePlatform::Android;
     bool online = true;
+    std::optional<std::string> advertisingId;
     std::vector<std::string> openedUrls;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/platform/Haptics.h"
@@ -18,7 +19,11 @@ public:
     virtual std::string AppVersion() const { return "1.0"; }
     virtual std::string OperatingSystem() const { return "Android OS 13 / API-33"; }
     virtual std::string Model() const { return "Swapsies Desktop"; }
+    /// Its English name.
+    virtual std::string SystemLanguage() const { return "English"; }
     virtual std::string SecureDeviceId() const = 0;
+    /// All zeroes when the owner has limited ad tracking, as a desktop always has; nothing when it can't be had.
+    virtual std::optional<std::string> AdvertisingId() const { return "00000000-0000-0000-0000-000000000000"; }
     virtual bool IsNetworkReachable() const = 0;
     virtual void OpenUrl(const std::string& url) = 0;
 

@@ -22,13 +22,16 @@ struct HttpRequest {
     Method method = Method::Post;
     std::string url;
     HttpForm form;
-    int timeoutSeconds = 0;  ///< 0 is none.
+    int timeoutSeconds = 0;            ///< 0 is none.
+    std::vector<std::string> headers;  ///< Each as "Name: value".
 };
 
 struct HttpResponse {
     int status = 0;  ///< 0 when no reply came.
     std::string body;
     std::string error;  ///< Why no reply came.
+
+    bool IsOk() const { return status == 200; }
 };
 
 /// Carries requests. Each is answered exactly once, from Poll and never from Send.

@@ -1,5 +1,10 @@
 #include "sdk/runtime/AdFormat.h"
 
+std::string ToText(AdFormat format) {
+    constexpr const char* kNames[] = {"None", "Banner", "Interstitial", "RewardedVideo", "Native"};
+    return kNames[static_cast<int>(format)];
+}
+
 std::string ToText(AdUserResult result) {
     constexpr const char* kNames[] = {"Watched", "Aborted", "NotAvailable", "Error"};
     return kNames[static_cast<int>(result)];

@@ -12,6 +12,7 @@ enum class AdUserResult { Watched, Aborted, NotAvailable, Error };
 enum class AdNetworkResult { Fill, NoFill, Fail };
 
 /// The enumerator's name.
+std::string ToText(AdFormat format);
 std::string ToText(AdUserResult result);
 std::string ToText(AdNetworkResult result);
 

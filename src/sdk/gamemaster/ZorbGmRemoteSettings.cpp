@@ -1,0 +1,40 @@
+#include "sdk/gamemaster/ZorbGmRemoteSettings.h"
+
+#include "engine/platform/Preferences.h"
+#include "sdk/runtime/ZorbLog.h"
+
+namespace {
+
+constexpr ZorbLog kLog{"ZorbRemoteSettingsProvider", DebugLevels::Info};
+constexpr char kStoredCopyKey[] = "settings";
+
+}  // namespace
+
+ZorbGmRemoteSettings::ZorbGmRemoteSettings() {
+    ZorbGm::Initialized().SubscribeOnce(this, &ZorbGmRemoteSettings::NimbGmOnInitialized);
+    ZorbGm::StatusChanged().Subscribe(this, &ZorbGmRemoteSettings::NimbGmOnStatusChanged);
+}
+
+void ZorbGmRemoteSettings::NimbGmOnInitialized() {
+    const std::optional<std::string> text = ZorbGm::ReplyText("settings");
+    if (!text) {
+        kLog.Debug("Server did NOT return any RemoteSettings");
+        InitializeInOfflineMode();
+        return;
+    }
+    _hasHadReceipt = true;
+    if (LoadSettings(*text)) Preferences::Current().SetString(kStoredCopyKey, *text);
+    SetRemoteSettingsReceived(true);
+}
+
+void ZorbGmRemoteSettings::NimbGmOnStatusChanged(ZorbGm::InitializationStatus status) {
+    using enum ZorbGm::InitializationStatus;
+    if (status == WaitingToConnectInternet || status == Failed) InitializeInOfflineMode();
+}
+
+void ZorbGmRemoteSettings::InitializeInOfflineMode() {
+    if (std::exchange(_hasHadReceipt, true)) return;
+    const Preferences& store = Preferences::Current();
+    LoadSettings(store.GetString(kStoredCopyKey));
+    SetRemoteSettingsReceived(store.Has(kStoredCopyKey));
+}
