@@ -28,6 +28,8 @@ public:
     void Set(const char* uniform, const glm::mat4& value) const;
 
 private:
+    GlProgram() : _program(glCreateProgram()) {}
+
     GLint Location(const char* uniform) const { return glGetUniformLocation(_program, uniform); }
 
     GLuint _program;

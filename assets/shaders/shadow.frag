@@ -1,0 +1,9 @@
+#ifdef CLIPPED
+in float vBeyondPlane;
+#endif
+
+void main() {
+#ifdef CLIPPED
+    if (vBeyondPlane > 0.0) discard;
+#endif
+}
