@@ -10,13 +10,9 @@ float brightnessAt(vec2 offset) {
 }
 
 void main() {
-#ifdef PLAIN
-    fragment = texture(picture, vUv);
-#else
     float a = brightnessAt(vec2(-0.5, -0.5)), b = brightnessAt(vec2(0.5, -0.5));
     float c = brightnessAt(vec2(-0.5, 0.5)), d = brightnessAt(vec2(0.5, 0.5));
     vec2 along = vec2((a + b) - (c + d), (b + d) - (a + c));
     along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -4.0, 4.0) * texel * 0.3;
     fragment = (texture(picture, vUv + along) + texture(picture, vUv - along)) * 0.5;
-#endif
 }

@@ -37,7 +37,8 @@ void Limit(void* /*user*/, Uint8* bytes, int count) {
 }  // namespace
 
 SdlAudio::SdlAudio() {
-    _open = _subsystem.IsRunning() && Mix_OpenAudioDevice(SoundClip::kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0;
+    _open = _subsystem.IsRunning() &&
+            Mix_OpenAudioDevice(SoundClip::kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0;
     if (!_open) {
         Log::Info(std::string("Playing without sound: ") + SDL_GetError());
         return;

@@ -56,18 +56,33 @@ GlProgram::GlProgram(std::string_view vertexFile, std::string_view fragmentFile,
     if (linked) return;
     InfoLog log{};
     glGetProgramInfoLog(_program, log.size(), nullptr, log.data());
-    throw std::runtime_error(fmt::format("The shaders {} and {} do not link: {}", vertexFile, fragmentFile, log.data()));
+    throw std::runtime_error(
+        fmt::format("The shaders {} and {} do not link: {}", vertexFile, fragmentFile, log.data()));
 }
 
-GlProgram::~GlProgram() { glDeleteProgram(_program); }
+GlProgram::~GlProgram() {
+    glDeleteProgram(_program);
+}
 
-void GlProgram::Use() const { glUseProgram(_program); }
+void GlProgram::Use() const {
+    glUseProgram(_program);
+}
 
-void GlProgram::Set(const char* uniform, int value) const { glUniform1i(Location(uniform), value); }
-void GlProgram::Set(const char* uniform, float value) const { glUniform1f(Location(uniform), value); }
-void GlProgram::Set(const char* uniform, const glm::vec2& value) const { glUniform2fv(Location(uniform), 1, &value.x); }
-void GlProgram::Set(const char* uniform, const glm::vec3& value) const { glUniform3fv(Location(uniform), 1, &value.x); }
-void GlProgram::Set(const char* uniform, const glm::vec4& value) const { glUniform4fv(Location(uniform), 1, &value.x); }
+void GlProgram::Set(const char* uniform, int value) const {
+    glUniform1i(Location(uniform), value);
+}
+void GlProgram::Set(const char* uniform, float value) const {
+    glUniform1f(Location(uniform), value);
+}
+void GlProgram::Set(const char* uniform, const glm::vec2& value) const {
+    glUniform2fv(Location(uniform), 1, &value.x);
+}
+void GlProgram::Set(const char* uniform, const glm::vec3& value) const {
+    glUniform3fv(Location(uniform), 1, &value.x);
+}
+void GlProgram::Set(const char* uniform, const glm::vec4& value) const {
+    glUniform4fv(Location(uniform), 1, &value.x);
+}
 
 void GlProgram::Set(const char* uniform, const glm::mat4& value) const {
     glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));

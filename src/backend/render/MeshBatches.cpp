@@ -35,7 +35,8 @@ void MeshBatches::Add(const MeshRenderer& renderer, const std::shared_ptr<const 
     const bool mirrored = glm::determinant(glm::mat3(renderer.GetTransform().LocalToWorld())) < 0;
     const auto first = _order == Order::Strict && !_batches.empty() ? _batches.end() - 1 : _batches.begin();
     auto batch = std::find_if(first, _batches.end(), [&](const Batch& candidate) {
-        return candidate.mesh == mesh && candidate.mirrored == mirrored && CanShareDrawCall(candidate.material, material);
+        return candidate.mesh == mesh && candidate.mirrored == mirrored &&
+               CanShareDrawCall(candidate.material, material);
     });
     if (batch == _batches.end()) batch = _batches.insert(batch, {mesh, material, mirrored});
     batch->instances.push_back(InstanceOf(renderer));

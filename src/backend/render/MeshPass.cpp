@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <ranges>
+#include <utility>
 
 #include "engine/assets/Texture.h"
 #include "engine/visuals/MeshRenderer.h"
@@ -13,7 +14,9 @@ constexpr float kFullDetailPixels = 280;
 
 enum TextureUnit { kShadowUnit, kMainUnit, kOverlayUnit };
 
-bool IsDecorated(const Material& material) { return material.texture || material.overlay.texture || material.clipPlane; }
+bool IsDecorated(const Material& material) {
+    return material.texture || material.overlay.texture || material.clipPlane;
+}
 
 void Add(const SceneView::Item& item, MeshBatches& batches) {
     const MeshDetail detail = item.renderer->Detail();
@@ -40,7 +43,8 @@ MeshPass::MeshPass(int shadowTaps, MeshCache& meshes, TextureCache& textures)
       _white(std::make_shared<Texture>(1, 1)),
       _clear(std::make_shared<Texture>(1, 1, Rgba8{.a = 0})) {}
 
-void MeshPass::Draw(const SceneView& view, const Lighting::Setup& lighting, const ShadowPass& shadows, DrawStats& stats) {
+void MeshPass::Draw(const SceneView& view, const Lighting::Setup& lighting, const ShadowPass& shadows,
+                    DrawStats& stats) {
     _solid.Clear();
     _seeThrough.Clear();
     for (const SceneView::Item& item : view.items) {
@@ -71,7 +75,9 @@ void MeshPass::Draw(const SceneView& view, const Lighting::Setup& lighting, cons
 }
 
 const GlProgram& MeshPass::ProgramFor(const Material& material) {
-    const Variant variant = material.clipPlane ? Variant::Clipped : IsDecorated(material) ? Variant::Decorated : Variant::Plain;
+    const Variant variant = material.clipPlane      ? Variant::Clipped
+                            : IsDecorated(material) ? Variant::Decorated
+                                                    : Variant::Plain;
     if (const auto found = _programs.find(variant); found != _programs.end()) return found->second;
 
     std::string defines = fmt::format("#define SHADOW_TAPS {}\n", _shadowTaps);

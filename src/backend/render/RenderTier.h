@@ -9,6 +9,10 @@ struct RenderTier {
 
     /// The cheap tier for a software rasteriser, otherwise the full one. Needs a current context.
     static RenderTier OfDriver();
-    static constexpr RenderTier Full() { return {.samples = 4, .shadowMapSize = 1024, .shadowTaps = 16, .mostRows = 2880}; }
-    static constexpr RenderTier Cheap() { return {.samples = 0, .shadowMapSize = 384, .shadowTaps = 4, .mostRows = 1080}; }
+    static constexpr RenderTier Full() {
+        return {.samples = 4, .shadowMapSize = 1024, .shadowTaps = 16, .mostRows = 2880};
+    }
+    static constexpr RenderTier Cheap() {
+        return {.samples = 0, .shadowMapSize = 384, .shadowTaps = 4, .mostRows = 1080};
+    }
 };

@@ -43,7 +43,7 @@ void Renderer::Resize(glm::ivec2 shownSize) {
     const float allowed = std::min(static_cast<float>(_tier.mostRows) / shownSize.y, 1.0f);
     const glm::ivec2 size = glm::max(glm::round(Vec2(shownSize) * asked * allowed), 1.0f);
     if (_frame && _frame->Size() == size) return;
-    _world.emplace(RenderTarget::Setup{.size = glm::ivec2(Vec2(size) * float(getenv("X_SS") ? atof(getenv("X_SS")) : 1)), .depth = true, .samples = _tier.samples});
+    _world.emplace(RenderTarget::Setup{.size = size, .depth = true, .samples = _tier.samples});
     _frame.emplace(RenderTarget::Setup{.size = size});
 }
 

@@ -32,7 +32,7 @@ private:
     MeshPass _meshPass{_tier.shadowTaps, _meshes, _textures};
     SpritePass _spritePass{_textures};
     UiPass _uiPass;
-    GlProgram _smoothing{"screen.vert", "smooth.frag", getenv("X_SS") ? "#define PLAIN" : ""};
+    GlProgram _smoothing{"screen.vert", "smooth.frag"};
     GlVertexArray _noVertices;
     std::optional<RenderTarget> _world;
     std::optional<RenderTarget> _frame;

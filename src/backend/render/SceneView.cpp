@@ -13,7 +13,7 @@ namespace {
 bool TouchesFrustum(const Bounds& bounds, const Mat4& worldToClip) {
     const Mat4 rows = glm::transpose(worldToClip);
     for (int axis = 0; axis < 3; ++axis) {
-        for (const Vec4 plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+        for (const Vec4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
             const float reach = glm::dot(glm::abs(Vec3(plane)), bounds.Extents());
             if (glm::dot(plane, Vec4(bounds.Center(), 1)) + reach < 0) return false;
         }

@@ -12,9 +12,13 @@ constexpr float kMargin = 0.3f;        // World units for soft edges.
 constexpr float kBackdropSize = 1.2f;  // Times its distance; anything larger would spread the map thin.
 constexpr float kDepthRange = 3;       // Times the area's width, so that it reaches the floor.
 
-bool Casts(const SceneView::Item& item) { return item.renderer->CastsShadow() && item.renderer->GetColor().a > 0.5f; }
+bool Casts(const SceneView::Item& item) {
+    return item.renderer->CastsShadow() && item.renderer->GetColor().a > 0.5f;
+}
 
-bool Overlap(const Bounds& a, const Bounds& b) { return !Rect{a.min, a.max}.Intersection({b.min, b.max}).IsEmpty(); }
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return !Rect{a.min, a.max}.Intersection({b.min, b.max}).IsEmpty();
+}
 
 }  // namespace
 
@@ -34,15 +38,18 @@ void ShadowPass::Draw(const SceneView& view, const Lighting::Setup& lighting, Me
     std::optional<Bounds> casters;
     for (const SceneView::Item& item : view.items) {
         if (!item.inSight || !Casts(item) || glm::length(item.bounds.Size()) > item.distance * kBackdropSize) continue;
-        const Bounds bounds = item.renderer->LocalBounds().Transformed(worldToLight * item.renderer->GetTransform().LocalToWorld());
+        const Bounds bounds =
+            item.renderer->LocalBounds().Transformed(worldToLight * item.renderer->GetTransform().LocalToWorld());
         (casters ? *casters : casters.emplace(bounds)).Include(bounds);
     }
     if (casters) Fit(*casters);
-    _worldToClip = glm::ortho(_area.min.x, _area.max.x, _area.min.y, _area.max.y, _area.min.z, _area.max.z) * worldToLight;
+    _worldToClip =
+        glm::ortho(_area.min.x, _area.max.x, _area.min.y, _area.max.y, _area.min.z, _area.max.z) * worldToLight;
 
     _batches.Clear();
     for (const SceneView::Item& item : view.items) {
-        if (!Casts(item) || lighting.shadowStrength <= 0 || !Overlap(item.bounds.Transformed(worldToLight), _area)) continue;
+        if (!Casts(item) || lighting.shadowStrength <= 0 || !Overlap(item.bounds.Transformed(worldToLight), _area))
+            continue;
         const Material& material = item.renderer->GetMaterial();
         _batches.Add(*item.renderer, item.renderer->MeshFor(false),
                      {.doubleSided = material.doubleSided, .clipPlane = material.clipPlane});

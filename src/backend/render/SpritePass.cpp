@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/visuals/DebugLines.h"
 #include "engine/visuals/EnabledList.h"

@@ -43,14 +43,19 @@ GlSurface::GlSurface(Kind kind, const std::string& title) : _video(StartVideo(ki
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The window only receives finished frames.
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
 
     const bool shown = kind == Kind::OnScreen;
     const glm::ivec2 size = shown ? SizeToFitDisplay() : glm::ivec2(1);
-    const Uint32 flags = SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
-    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+    _window.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (_window) _context.reset(SDL_GL_CreateContext(Handle()));
-    if (!_context) throw std::runtime_error(fmt::format("The game needs OpenGL ES 3.0, which is not available: {}", SDL_GetError()));
+    if (!_context)
+        throw std::runtime_error(
+            fmt::format("The game needs OpenGL ES 3.0, which is not available: {}", SDL_GetError()));
     if (shown) SDL_SetWindowMinimumSize(Handle(), kLeastSize.x, kLeastSize.y);
 }
 

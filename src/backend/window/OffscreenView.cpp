@@ -29,7 +29,8 @@ std::vector<Rgba8> OffscreenView::Capture() {
 void OffscreenView::SavePng(const std::string& path) {
     std::vector<Rgba8> pixels = Capture();
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSize.x, kSize.y, 32, kSize.x * sizeof(Rgba8), SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSize.x, kSize.y, 32, kSize.x * sizeof(Rgba8),
+                                           SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw std::runtime_error(fmt::format("Could not write {}: {}", path, SDL_GetError()));

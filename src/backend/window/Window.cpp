@@ -1,6 +1,7 @@
 #include "backend/window/Window.h"
 
 #include <thread>
+#include <utility>
 
 #include "backend/window/Letterbox.h"
 #include "engine/platform/Display.h"
@@ -102,7 +103,9 @@ void Window::Handle(const SDL_WindowEvent& event) {
     }
 }
 
-Vec2 Window::ToScreen(int x, int y) const { return Letterbox(_surface.SizeInPoints()).ToScreen(Vec2(x, y) + 0.5f); }
+Vec2 Window::ToScreen(int x, int y) const {
+    return Letterbox(_surface.SizeInPoints()).ToScreen(Vec2(x, y) + 0.5f);
+}
 
 void Window::ReleasePointer(Vec2 position) {
     if (std::exchange(_pointerHeld, false)) Input::ReleasePointer(position);

@@ -1,6 +1,7 @@
 #include "engine/visuals/AudioSource.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/assets/SoundClip.h"
 #include "engine/platform/Platform.h"
@@ -28,4 +29,6 @@ void AudioSource::Stop() {
     _playingUntil = 0;
 }
 
-bool AudioSource::IsPlaying() const { return Time::Real() < _playingUntil; }
+bool AudioSource::IsPlaying() const {
+    return Time::Real() < _playingUntil;
+}

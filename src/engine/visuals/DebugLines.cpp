@@ -1,5 +1,7 @@
 #include "engine/visuals/DebugLines.h"
 
+#include <utility>
+
 #include "engine/core/Slot.h"
 #include "engine/scene/Time.h"
 #include "engine/visuals/WorldPainter.h"
@@ -14,7 +16,9 @@ void DebugLines::Draw(Vec3 from, Vec3 to, Color color, float seconds) {
     Unexpired().push_back({from, to, color, Time::Real() + seconds});
 }
 
-const std::vector<DebugLines::Line>& DebugLines::Current() { return Unexpired(); }
+const std::vector<DebugLines::Line>& DebugLines::Current() {
+    return Unexpired();
+}
 
 void DebugLines::Paint(WorldPainter& painter) {
     for (const Line& line : Current()) {

@@ -13,5 +13,9 @@ const Lighting::Setup& Lighting::Current() {
     return enabled.empty() ? kDaylight : enabled.back()->_setup;
 }
 
-void Lighting::OnEnable() { EnabledList<Lighting>::Add(*this); }
-void Lighting::OnDisable() { EnabledList<Lighting>::Remove(*this); }
+void Lighting::OnEnable() {
+    EnabledList<Lighting>::Add(*this);
+}
+void Lighting::OnDisable() {
+    EnabledList<Lighting>::Remove(*this);
+}

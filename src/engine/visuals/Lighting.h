@@ -15,8 +15,8 @@ public:
         Vec3 key{0.52f, 0.52f, 0.47f};  ///< Linear light, as are `sky` and `ground`.
         Vec3 sky{0.48f, 0.48f, 0.53f};
         Vec3 ground{0.52f, 0.42f, 0.50f};
-        float shadowStrength = 0.9f;   ///< The share of the key light that a shadow takes; 0 draws none.
-        float shadowSoftness = 0.11f;  ///< World units.
+        float shadowStrength = 0.9f;      ///< The share of the key light that a shadow takes; 0 draws none.
+        float shadowSoftness = 0.11f;     ///< World units.
         std::optional<Color> clearColor;  ///< In place of the camera's.
     };
 

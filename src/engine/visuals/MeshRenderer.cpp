@@ -45,7 +45,13 @@ Bounds MeshRenderer::LocalBounds() const {
     return _mesh ? _mesh->LocalBounds() : Bounds{};
 }
 
-Bounds MeshRenderer::WorldBounds() const { return LocalBounds().Transformed(GetTransform().LocalToWorld()); }
+Bounds MeshRenderer::WorldBounds() const {
+    return LocalBounds().Transformed(GetTransform().LocalToWorld());
+}
 
-void MeshRenderer::OnEnable() { EnabledList<MeshRenderer>::Add(*this); }
-void MeshRenderer::OnDisable() { EnabledList<MeshRenderer>::Remove(*this); }
+void MeshRenderer::OnEnable() {
+    EnabledList<MeshRenderer>::Add(*this);
+}
+void MeshRenderer::OnDisable() {
+    EnabledList<MeshRenderer>::Remove(*this);
+}

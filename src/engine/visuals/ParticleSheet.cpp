@@ -57,16 +57,20 @@ float Teardrop(Vec2 point, Vec2 ball, float radius, Vec2 tip) {
 
 float Cloud(Vec2 point) {
     float distance = glm::length(point) - 0.7f;
-    for (const Vec3 lobe : {Vec3(-0.5f, 0.2f, 0.48f), Vec3(0.05f, 0.48f, 0.5f), Vec3(0.56f, 0.05f, 0.42f),
-                            Vec3(0.28f, -0.48f, 0.44f), Vec3(-0.36f, -0.45f, 0.4f)}) {
+    for (const Vec3& lobe : {Vec3(-0.5f, 0.2f, 0.48f), Vec3(0.05f, 0.48f, 0.5f), Vec3(0.56f, 0.05f, 0.42f),
+                             Vec3(0.28f, -0.48f, 0.44f), Vec3(-0.36f, -0.45f, 0.4f)}) {
         distance = std::min(distance, glm::distance(point, Vec2(lobe)) - lobe.z);
     }
     return distance;
 }
 
-float Covered(float distance) { return Clamp01(0.5f - distance / kEdge); }
+float Covered(float distance) {
+    return Clamp01(0.5f - distance / kEdge);
+}
 
-float Halo(Vec2 point, float radius) { return glm::smoothstep(0.0f, 1.0f, 1 - glm::length(point) / radius); }
+float Halo(Vec2 point, float radius) {
+    return glm::smoothstep(0.0f, 1.0f, 1 - glm::length(point) / radius);
+}
 
 float AlphaAt(ParticleShape shape, Vec2 point) {
     switch (shape) {
@@ -75,10 +79,12 @@ float AlphaAt(ParticleShape shape, Vec2 point) {
         case ParticleShape::Puff: return Covered(Cloud(point));
         case ParticleShape::Sparkle: return std::max(Covered(Sparkle(point)), Halo(point, 0.7f) * 0.6f);
         case ParticleShape::Star: return Covered(Star(point));
-        case ParticleShape::Strip: return Covered(glm::length(glm::max(glm::abs(point) - Vec2(0.3f, 0.7f), 0.0f)) - 0.12f);
+        case ParticleShape::Strip:
+            return Covered(glm::length(glm::max(glm::abs(point) - Vec2(0.3f, 0.7f), 0.0f)) - 0.12f);
         case ParticleShape::Streamer: return Covered(Streamer(point));
         case ParticleShape::Ring: return Covered(std::abs(glm::length(point) - 0.92f) - 0.08f);
-        case ParticleShape::Heart: return Covered(Teardrop({std::abs(point.x), point.y}, {0.44f, 0.33f}, 0.54f, {0, -0.75f}));
+        case ParticleShape::Heart:
+            return Covered(Teardrop({std::abs(point.x), point.y}, {0.44f, 0.33f}, 0.54f, {0, -0.75f}));
         case ParticleShape::Drop: return Covered(Teardrop(point, {0, -0.36f}, 0.62f, {0, 0.86f}));
         case ParticleShape::Count: break;
     }
@@ -87,15 +93,20 @@ float AlphaAt(ParticleShape shape, Vec2 point) {
 
 Rgba8 TexelAt(ParticleShape shape, Vec2 point) {
     // A lilac underside keeps a white puff round and sets it off from a pale room.
-    const float shade = shape == ParticleShape::Puff ? glm::smoothstep(0.55f, 1.45f, glm::distance(point, Vec2(-0.2f, 0.4f))) : 0;
+    const float shade =
+        shape == ParticleShape::Puff ? glm::smoothstep(0.55f, 1.45f, glm::distance(point, Vec2(-0.2f, 0.4f))) : 0;
     return Rgba8::From(1 - 0.13f * shade, 1 - 0.18f * shade, 1 - 0.03f * shade, AlphaAt(shape, point));
 }
 
-glm::ivec2 CellOf(ParticleShape shape) { return {static_cast<int>(shape) % kColumns, static_cast<int>(shape) / kColumns}; }
+glm::ivec2 CellOf(ParticleShape shape) {
+    return {static_cast<int>(shape) % kColumns, static_cast<int>(shape) / kColumns};
+}
 
 }  // namespace
 
-const std::shared_ptr<const Texture>& ParticleSheet::Get() { return Slot<ParticleSheet>()._texture; }
+const std::shared_ptr<const Texture>& ParticleSheet::Get() {
+    return Slot<ParticleSheet>()._texture;
+}
 
 Rect ParticleSheet::UvOf(ParticleShape shape) {
     const Vec2 corner = CellOf(shape);

@@ -31,12 +31,12 @@ struct ParticleEmission {
 
 /// How particles move on.
 struct ParticleMotion {
-    float gravity = 0;      ///< Downward, in units a second squared; what rises has less than 0.
-    float drag = 0;         ///< Slows to about a third in 1 / drag seconds.
-    Between roll = 0;       ///< Degrees at birth.
-    Between spin = 0;       ///< Degrees a second.
-    float flutter = 0;      ///< Turns a second of a paper-like tumble.
-    float streak = 0;       ///< Above 0 they point along their way, and are longer by what they cover in these seconds.
+    float gravity = 0;  ///< Downward, in units a second squared; what rises has less than 0.
+    float drag = 0;     ///< Slows to about a third in 1 / drag seconds.
+    Between roll = 0;   ///< Degrees at birth.
+    Between spin = 0;   ///< Degrees a second.
+    float flutter = 0;  ///< Turns a second of a paper-like tumble.
+    float streak = 0;   ///< Above 0 they point along their way, and are longer by what they cover in these seconds.
 };
 
 /// How particles look. Shares of a life run from 0 to 1.
@@ -46,9 +46,9 @@ struct ParticleLook {
     std::vector<Color> colors{kWhite};
     std::optional<Color> endColor;
     Between size = 0.2f;
-    float endSize = 1;     ///< Times the size.
-    float growIn = 0;      ///< The share of its life in which a particle swells from nothing.
-    float shrinkOut = 0;   ///< The share in which it shrinks to nothing.
-    float fadeOut = 0;     ///< The share in which it fades.
-    float glow = 0;        ///< At 1 it adds its light rather than covering what is behind; in the world only.
+    float endSize = 1;    ///< Times the size.
+    float growIn = 0;     ///< The share of its life in which a particle swells from nothing.
+    float shrinkOut = 0;  ///< The share in which it shrinks to nothing.
+    float fadeOut = 0;    ///< The share in which it fades.
+    float glow = 0;       ///< At 1 it adds its light rather than covering what is behind; in the world only.
 };

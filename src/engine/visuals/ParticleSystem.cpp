@@ -69,14 +69,18 @@ void ParticleSystem::LateUpdate() {
     if (_emitting) KeepEmitting(seconds);
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 
-    const auto isBusy = [](const Ref<ParticleSystem>& system) { return system->_emitting || system->ParticleCount() > 0; };
+    const auto isBusy = [](const Ref<ParticleSystem>& system) {
+        return system->_emitting || system->ParticleCount() > 0;
+    };
     if (isBusy(this) || std::ranges::any_of(Family(), isBusy)) return;
     _playing = false;
     if (_setup.destroyWhenStopped) GetObject().Destroy();
     Stopped.Raise();
 }
 
-std::vector<Ref<ParticleSystem>> ParticleSystem::Family() const { return GetObject().GetAllInChildren<ParticleSystem>(); }
+std::vector<Ref<ParticleSystem>> ParticleSystem::Family() const {
+    return GetObject().GetAllInChildren<ParticleSystem>();
+}
 
 void ParticleSystem::Begin() {
     if (!IsActiveAndEnabled()) return;
@@ -142,7 +146,9 @@ void ParticleSystem::VisitParticles(const std::function<void(const Appearance&)>
         const float spent = particle.lifetime > 0 ? particle.age / particle.lifetime : 1;
         const float size = particle.size * particle.scale * Lerp(1.0f, look.endSize, Ramp(spent, 1)) *
                            Ramp(spent, look.growIn) * Ramp(1 - spent, look.shrinkOut);
-        const float tumble = (particle.age * _setup.motion.flutter * (0.7f + 0.6f * particle.flutterPhase) + particle.flutterPhase) * 2 * kPi;
+        const float tumble =
+            (particle.age * _setup.motion.flutter * (0.7f + 0.6f * particle.flutterPhase) + particle.flutterPhase) * 2 *
+            kPi;
         const float shown = _setup.motion.flutter > 0 ? Lerp(0.25f, 1.0f, std::abs(std::cos(tumble))) : 1;
         const Color color = Lerp(particle.color, look.endColor.value_or(particle.color), spent);
         visit({.position = particle.position,

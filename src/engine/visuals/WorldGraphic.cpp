@@ -2,5 +2,9 @@
 
 #include "engine/visuals/EnabledList.h"
 
-void WorldGraphic::OnEnable() { EnabledList<WorldGraphic>::Add(*this); }
-void WorldGraphic::OnDisable() { EnabledList<WorldGraphic>::Remove(*this); }
+void WorldGraphic::OnEnable() {
+    EnabledList<WorldGraphic>::Add(*this);
+}
+void WorldGraphic::OnDisable() {
+    EnabledList<WorldGraphic>::Remove(*this);
+}

@@ -4,7 +4,9 @@
 
 namespace {
 
-Vec4 Premultiplied(Color color, float glow) { return Vec4(color.r, color.g, color.b, 1 - glow) * color.a; }
+Vec4 Premultiplied(Color color, float glow) {
+    return Vec4(color.r, color.g, color.b, 1 - glow) * color.a;
+}
 
 }  // namespace
 
@@ -23,7 +25,7 @@ WorldPainter::Plane WorldPainter::PlaneOf(const Mat4& localToWorld, bool facingC
 
 void WorldPainter::DrawQuad(const std::shared_ptr<const Texture>& texture, const Quad& quad) {
     const Vec4 color = Premultiplied(quad.color, quad.glow);
-    for (const Vec2 side : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    for (const Vec2& side : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const Vec2 uv = quad.uv.Center() + quad.uv.Size() * side / 2.0f;
         _corners.push_back({quad.center + quad.right * side.x + quad.up * side.y, uv, color, quad.edge});
     }

@@ -20,8 +20,9 @@ void WorldText::Paint(WorldPainter& painter) const {
     if (_setup.size <= 0) return;
     const float unit = _setup.size / kLayoutEm;
     if (!_layout) {
-        _layout = LayOutText(RichText::Parse(_setup.text), {.font = _setup.font, .size = kLayoutEm, .align = _setup.align},
-                             Rect::Around(Vec2(0), _setup.box / unit));
+        _layout =
+            LayOutText(RichText::Parse(_setup.text), {.font = _setup.font, .size = kLayoutEm, .align = _setup.align},
+                       Rect::Around(Vec2(0), _setup.box / unit));
     }
 
     const WorldPainter::Plane plane = painter.PlaneOf(GetTransform().LocalToWorld(), _setup.facesCamera);
@@ -31,12 +32,13 @@ void WorldText::Paint(WorldPainter& painter) const {
         const GlyphAtlas::Entry& entry = atlas.Find(_setup.font, glyph.index);
         if (entry.quad.IsEmpty()) return;
         const Vec2 half = entry.quad.Size() * (em / 2);
-        painter.DrawQuad(atlas.Sheet(), {.center = plane.At(glyph.pen * unit + (entry.quad.Center() - Vec2(0, drop)) * em),
-                                         .right = plane.right * half.x,
-                                         .up = plane.up * half.y,
-                                         .uv = entry.uv,
-                                         .color = color.WithAlpha(color.a * _setup.color.a),
-                                         .edge = GlyphAtlas::LevelAt(TextLayout::kFattening + grow)});
+        painter.DrawQuad(atlas.Sheet(),
+                         {.center = plane.At(glyph.pen * unit + (entry.quad.Center() - Vec2(0, drop)) * em),
+                          .right = plane.right * half.x,
+                          .up = plane.up * half.y,
+                          .uv = entry.uv,
+                          .color = color.WithAlpha(color.a * _setup.color.a),
+                          .edge = GlyphAtlas::LevelAt(TextLayout::kFattening + grow)});
     };
 
     if (_setup.outline.a > 0) {

@@ -61,6 +61,17 @@ void UiPainter::DrawPicture(const std::shared_ptr<const Texture>& texture, const
     EmitTextured({.texture = texture, .pixelsPerTexel = pixelsPerTexel, .grey = _state.grey}, quad);
 }
 
+void UiPainter::DrawStamp(const std::shared_ptr<const Texture>& texture, const Stamp& stamp) {
+    const auto sides = CornersOf({{-1, -1}, {1, 1}});
+    const auto uvs = CornersOf(stamp.uv);
+    std::array<UiVertex, 4> quad;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        const Vec2 position = stamp.center + stamp.right * sides[i].x + stamp.up * sides[i].y;
+        quad[i] = {.position = position, .uv = uvs[i], .color = Tinted(stamp.color), .kind = UiVertex::kPicture};
+    }
+    EmitTextured({.texture = texture, .pixelsPerTexel = _pixelsPerUnit}, quad);
+}
+
 void UiPainter::DrawBox(const Box& box) {
     const Vec2 half = box.rect.Size() / 2.0f;
     if (half.x <= 0 || half.y <= 0) return;

@@ -40,6 +40,15 @@ public:
         float lean = 0;  ///< Radians, anticlockwise about the pen.
     };
 
+    /// A picture that may be turned.
+    struct Stamp {
+        Vec2 center{0};
+        Vec2 right{0};  ///< From the centre to the edge, as is `up`.
+        Vec2 up{0};
+        Rect uv;
+        Color color;
+    };
+
     struct Corner {
         Vec2 position;
         Color color;
@@ -51,6 +60,8 @@ public:
 
     /// `uv.min` is the point of the texture (v down) that lands on `rect.min`.
     void DrawPicture(const std::shared_ptr<const Texture>& texture, const Rect& rect, const Rect& uv);
+    /// For small pictures that keep changing their size: the texture is kept at a texel a screen unit.
+    void DrawStamp(const std::shared_ptr<const Texture>& texture, const Stamp& stamp);
     void DrawBox(const Box& box);
     /// With round ends and smooth edges, so it also smooths the polygon that it outlines.
     void DrawLine(Vec2 from, Vec2 to, float width, Color color);
