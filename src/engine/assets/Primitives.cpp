@@ -8,6 +8,12 @@ constexpr float kBubbleHeight = 0.85f;
 constexpr float kCollarRadius = 1.18f;
 constexpr float kCollarHeight = 0.04f;  ///< Just clear of the board.
 constexpr float kPaleTip = 0.16f;
+constexpr float kHollowBrightness = 0.96f;
+
+Vec2 Around(std::uint32_t step, std::uint32_t steps) {
+    const float angle = 2 * kPi * static_cast<float>(step) / static_cast<float>(steps);
+    return {std::cos(angle), std::sin(angle)};
+}
 
 /// The vertices and triangles of a mesh in the making.
 struct Draft {
@@ -37,15 +43,25 @@ struct Draft {
         }
     }
 
+    /// Rings around a centre, facing -z. `vertexAt` is given a direction and the share of the way to the edge.
+    template <typename VertexAt>
+    void AddDisc(std::uint32_t segments, int rings, VertexAt vertexAt) {
+        const std::uint32_t centre = Count();
+        vertices.push_back(vertexAt(Vec2(0), 0.0f));
+        for (int ring = 1; ring <= rings; ++ring) {
+            const float share = static_cast<float>(ring) / static_cast<float>(rings);
+            for (std::uint32_t i = 0; i < segments; ++i) vertices.push_back(vertexAt(Around(i, segments), share));
+            if (ring > 1) JoinRings(segments, segments);
+        }
+        for (std::uint32_t i = 0; i < segments; ++i) {
+            indices.insert(indices.end(), {centre, centre + 1 + (i + 1) % segments, centre + 1 + i});
+        }
+    }
+
     std::shared_ptr<Mesh> Finish(std::vector<BlendOffset> blendShape = {}) {
         return std::make_shared<Mesh>(std::move(vertices), std::move(indices), std::move(blendShape));
     }
 };
-
-Vec2 Around(std::uint32_t step, std::uint32_t steps) {
-    const float angle = 2 * kPi * static_cast<float>(step) / static_cast<float>(steps);
-    return {std::cos(angle), std::sin(angle)};
-}
 
 Rgba8 Paler(Rgba8 color, float share) {
     const auto pale = [share](float channel) { return std::lerp(channel / 255.0f, 1.0f, share); };
@@ -80,7 +96,7 @@ std::shared_ptr<Mesh> Primitives::Sphere(float radius, int segments) {
     for (std::uint32_t row = 0; row <= rows; ++row) {
         const Vec2 tilt = Around(row, 2 * rows);
         for (std::uint32_t column = 0; column <= columns; ++column) {
-            const Vec2 around = Around(column, columns) * tilt.y;
+            const Vec2 around = Around(column, columns) * std::max(tilt.y, 0.0f);
             const Vec3 normal{-around.y, tilt.x, around.x};
             draft.vertices.push_back(
                 {.position = normal * radius, .normal = normal, .uv = Vec2(column, row) / Vec2(columns, rows)});
@@ -90,41 +106,41 @@ std::shared_ptr<Mesh> Primitives::Sphere(float radius, int segments) {
     return draft.Finish();
 }
 
-std::shared_ptr<Mesh> Primitives::Bubble(Rgba8 color, int segments, int rings) {
-    const auto size = static_cast<std::uint32_t>(segments);
+std::shared_ptr<Mesh> Primitives::Bubble(Rgba8 color, BubbleDetail detail) {
+    const auto segments = static_cast<std::uint32_t>(detail.segments);
     Draft draft;
+    draft.AddDisc(segments, detail.rings, [&](Vec2 around, float share) {
+        const Vec2 across = around * std::sin(share * kPi / 2);
+        const float height = std::cos(share * kPi / 2);
+        return Vertex{.position = {across, -kCollarHeight - height * kBubbleHeight},
+                      .normal = glm::normalize(Vec3(across, -height / kBubbleHeight - 0.15f)),
+                      .color = Paler(color, kPaleTip * height),
+                      .surface = {.occlusion = Rgba8::ToByte(share < 1 ? 1.0f : 0.6f), .gloss = 230}};
+    });
+    // Pressed, the dome lies flat just inside the board.
     std::vector<BlendOffset> pressed;
-
-    // Pressed, the dome lies nearly flat on the board, and the normals of a bowl make it look sunk in.
-    const auto addToDome = [&](Vec2 around, float tilt, std::uint8_t occlusion) {
-        const Vec2 across = around * std::sin(tilt);
-        const float height = std::cos(tilt);
-        const Vec3 position{across, -kCollarHeight - height * kBubbleHeight};
-        const Vec3 normal = glm::normalize(Vec3(across, -height / kBubbleHeight - 0.15f));
-        const Vec3 bowlNormal = glm::normalize(Vec3(-across, -height - 0.25f));
-        draft.vertices.push_back({.position = position,
-                                  .normal = normal,
-                                  .color = Paler(color, kPaleTip * height),
-                                  .surface = {.occlusion = occlusion, .gloss = 230}});
-        pressed.push_back({{0, 0, height * kBubbleHeight}, bowlNormal - normal});
-    };
-    addToDome({0, 0}, 0, 255);
-    for (int ring = 1; ring <= rings; ++ring) {
-        const float tilt = kPi / 2 * static_cast<float>(ring) / static_cast<float>(rings);
-        for (std::uint32_t i = 0; i < size; ++i) addToDome(Around(i, size), tilt, ring == rings ? 153 : 255);
-        if (ring > 1) draft.JoinRings(size, size);
+    for (const Vertex& vertex : draft.vertices) {
+        pressed.push_back({{0, 0, kCollarHeight - vertex.position.z}, -kForward - vertex.normal});
     }
-    for (std::uint32_t i = 0; i < size; ++i) draft.indices.insert(draft.indices.end(), {0, 1 + (i + 1) % size, 1 + i});
 
     // A dark collar, without which the bubble looks painted on.
     for (const auto& [radius, occlusion] : {std::pair{1.0f, 0.0f}, std::pair{kCollarRadius, 0.7f}}) {
-        for (std::uint32_t i = 0; i < size; ++i) {
-            draft.vertices.push_back({.position = {Around(i, size) * radius, -kCollarHeight},
+        for (std::uint32_t i = 0; i < segments; ++i) {
+            draft.vertices.push_back({.position = {Around(i, segments) * radius, -kCollarHeight},
                                       .color = color,
                                       .surface = {.occlusion = Rgba8::ToByte(occlusion), .gloss = 20}});
         }
     }
-    draft.JoinRings(size, size);
+    draft.JoinRings(segments, segments);
+    if (!detail.isPressable) return draft.Finish();
+
+    // The hollow is flat, so the board needs no hole; the normals and shade of a bowl make it look deep.
+    draft.AddDisc(segments, 2, [&](Vec2 around, float share) {
+        return Vertex{.position = {around * share, -kCollarHeight},
+                      .normal = glm::normalize(Vec3(-around * share, share * share * 0.6f - 1.0f)),
+                      .color = Rgba8::From((color.ToColor() * kHollowBrightness).WithAlpha(1)),
+                      .surface = {.occlusion = Rgba8::ToByte(0.55f - 0.4f * share), .gloss = 50}};
+    });
     pressed.resize(draft.vertices.size());
     return draft.Finish(std::move(pressed));
 }

@@ -12,19 +12,24 @@ namespace {
 constexpr float kBuriedDepth = 0.012f;
 constexpr float kPopItFloorOcclusion = 0.7f;
 /// However many triangles the bubbles take, the pieces keep this share of the budget.
-constexpr float kLeastShareForPieces = 0.45f;
+constexpr float kLeastShareForPieces = 0.6f;
 
 /// What sets the light mesh apart from the full one.
 struct Finesse {
     MeshDetail firstTry;
     float coarsestError;
     int occlusionPasses;
-    int bubbleSegments;
-    int bubbleRings;
+    BubbleDetail bubble;
 };
 
-constexpr Finesse kFull{{.error = 0.002f, .worstShare = 0.02f, .borderPasses = 2}, 0.012f, 3, 14, 3};
-constexpr Finesse kLight{{.error = 0.008f, .worstShare = 0.045f, .borderPasses = 1}, 0.03f, 1, 10, 2};
+constexpr Finesse kFull{.firstTry = {.error = 0.002f, .worstShare = 0.02f, .borderPasses = 2},
+                        .coarsestError = 0.012f,
+                        .occlusionPasses = 3,
+                        .bubble = {.segments = 14, .rings = 3, .isPressable = false}};
+constexpr Finesse kLight{.firstTry = {.error = 0.008f, .worstShare = 0.045f, .borderPasses = 1},
+                         .coarsestError = 0.03f,
+                         .occlusionPasses = 1,
+                         .bubble = {.segments = 10, .rings = 2, .isPressable = false}};
 
 const Finesse& FinesseOf(const MeshAssembler::Setup& setup) {
     return setup.isLight ? kLight : kFull;
@@ -137,7 +142,7 @@ void MeshAssembler::AddPiece(Skin skin, const PlacedPiece& placed, const Placeme
 
 void MeshAssembler::AddBubble(const PlacedBubble& bubble) {
     const Finesse& finesse = FinesseOf(_setup);
-    const auto mesh = Primitives::Bubble(ToRgba8(bubble.color), finesse.bubbleSegments, finesse.bubbleRings);
+    const auto mesh = Primitives::Bubble(ToRgba8(bubble.color), finesse.bubble);
     Append(mesh->Vertices(), mesh->Indices(), bubble.place * Placement::Mirror(2));
 }
 

@@ -42,15 +42,19 @@ Piece::Piece(const RecipeNode& node, float outerScale)
 Vec3 Piece::ColorAt(const SkinPoint& point) const {
     if (point.coat > 0) return _paints[point.coat - 1].color;
     if (!_fade) return _color;
-    const Vec3 way = _fade->to - _fade->from;
-    const float share = glm::dot(point.position - _fade->from, way) / glm::dot(way, way);
-    return glm::mix(_color, _fade->color, std::clamp(share, 0.0f, 1.0f));
+    // In linear light, which is how colours are mixed across a triangle.
+    const Vec3 gamma{2.2f};
+    const Vec3 mixed = Lerp(glm::pow(_color, gamma), glm::pow(_fade->color, gamma), _fade->ShareAt(point.position));
+    return glm::pow(mixed, 1.0f / gamma);
 }
 
 Skin Piece::Mesh(const MeshDetail& detail) const {
     Skin skin = Simplified(_finest, detail.error, detail.worstShare);
     for (const Paint& paint : _paints) {
         for (int pass = 0; pass < detail.borderPasses; ++pass) RoundBorder(skin, paint.region);
+    }
+    if (_fade) {
+        for (const float end : {0.0f, 1.0f}) CutAtFade(skin, end);
     }
     for (SkinPoint& point : skin.points) {
         point.normal = NormalAt(point.position, 0.4f);
@@ -98,6 +102,17 @@ void Piece::RoundBorder(Skin& skin, const Shape& region) const {
         // At a corner of the paint the search runs off, and would drag a spike after it.
         if (glm::distance(moved, middle.position) > 0.3f * glm::distance(start, end)) return false;
         middle.position = moved;
+        return true;
+    });
+}
+
+// A long triangle that reached past an end of the fade would streak, so each is cut there.
+void Piece::CutAtFade(Skin& skin, float end) const {
+    skin.SplitEdges([&](std::uint32_t a, std::uint32_t b, SkinPoint& middle) {
+        const float before = _fade->ShareAt(skin.points[a].position) - end;
+        const float after = _fade->ShareAt(skin.points[b].position) - end;
+        if (before * after >= 0.0f) return false;
+        middle.position = glm::mix(skin.points[a].position, skin.points[b].position, before / (before - after));
         return true;
     });
 }

@@ -39,10 +39,13 @@ private:
         Vec3 color;
         Vec3 from;
         Vec3 to;
+
+        float ShareAt(Vec3 point) const { return glm::dot(point - from, to - from) / glm::dot(to - from, to - from); }
     };
 
     Skin Simplified(const Skin& skin, float error, float worstShare) const;
     void RoundBorder(Skin& skin, const Shape& region) const;
+    void CutAtFade(Skin& skin, float end) const;
     void FlattenLargeFaces(Skin& skin) const;
     Vec3 NormalAt(Vec3 point, float cells) const;
 
