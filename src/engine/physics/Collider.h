@@ -18,19 +18,23 @@ public:
 
     /// Empty for a static collider.
     Ref<Rigidbody> AttachedBody() const;
+    /// The object of its body, or else its own.
+    GameObject& WholeObject() const;
     /// The box around it, in the world.
     Bounds WorldBounds() const;
-    /// The nearest point of the collider, which for a point inside is the point itself. A mesh counts as its hull.
+    /// The nearest point of the collider, which for a point inside is the point itself.
     Vec3 ClosestPoint(Vec3 point) const;
 
     /// For the physics world: the shape at the present world scale, the same object for as long as that lasts.
-    const std::shared_ptr<const ColliderShape>& Shape(bool mustBeConvex = false) const;
+    const std::shared_ptr<const ColliderShape>& Shape() const;
 
 protected:
     explicit Collider(bool isTrigger) : _isTrigger(isTrigger) {}
 
     /// No part of `scale` is zero.
-    virtual std::shared_ptr<const ColliderShape> MakeShape(Vec3 scale, bool mustBeConvex) const = 0;
+    virtual std::shared_ptr<const ColliderShape> MakeShape(Vec3 scale) const = 0;
+    /// Whether a shape made earlier is still of the right kind.
+    virtual bool Suits(const ColliderShape& /*shape*/) const { return true; }
     void DiscardShape() { _cache = {}; }
 
 private:

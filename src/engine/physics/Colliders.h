@@ -21,7 +21,7 @@ public:
     explicit BoxCollider(Setup setup) : Collider(setup.isTrigger), _size(setup.size), _center(setup.center) {}
 
 private:
-    std::shared_ptr<const ColliderShape> MakeShape(Vec3 scale, bool mustBeConvex) const override;
+    std::shared_ptr<const ColliderShape> MakeShape(Vec3 scale) const override;
 
     Vec3 _size;
     Vec3 _center;
@@ -40,7 +40,7 @@ public:
     explicit SphereCollider(Setup setup) : Collider(setup.isTrigger), _radius(setup.radius), _center(setup.center) {}
 
 private:
-    std::shared_ptr<const ColliderShape> MakeShape(Vec3 scale, bool mustBeConvex) const override;
+    std::shared_ptr<const ColliderShape> MakeShape(Vec3 scale) const override;
 
     float _radius;
     Vec3 _center;
@@ -57,12 +57,12 @@ public:
     explicit HullCollider(Setup setup) : Collider(setup.isTrigger), _points(std::move(setup.points)) {}
 
 private:
-    std::shared_ptr<const ColliderShape> MakeShape(Vec3 scale, bool mustBeConvex) const override;
+    std::shared_ptr<const ColliderShape> MakeShape(Vec3 scale) const override;
 
     std::vector<Vec3> _points;
 };
 
-/// A mesh's own triangles, hollows and all: a surface with no inside. Once it has been a trigger or part of a dynamic
+/// A mesh's own triangles, hollows and all: a surface with no inside. While it is a trigger or part of a dynamic
 /// body, it is the mesh's convex hull.
 class MeshCollider : public Collider {
 public:
@@ -77,7 +77,9 @@ public:
     void SetMesh(std::shared_ptr<const Mesh> mesh);
 
 private:
-    std::shared_ptr<const ColliderShape> MakeShape(Vec3 scale, bool mustBeConvex) const override;
+    std::shared_ptr<const ColliderShape> MakeShape(Vec3 scale) const override;
+    bool Suits(const ColliderShape& shape) const override;
+    bool ActsAsHull() const;
 
     std::shared_ptr<const Mesh> _mesh;
     mutable std::shared_ptr<TriangleTree> _tree;  ///< Costly to make, so kept through changes of scale.

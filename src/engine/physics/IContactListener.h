@@ -8,7 +8,7 @@ class GameObject;
 /// What a solid collider has begun to touch.
 struct Collision {
     Collider& collider;
-    GameObject& object;  ///< The object of that collider's body, or else its own.
+    GameObject& object;  ///< See `Collider::WholeObject`.
     Vec3 point;          ///< In the world.
 };
 

@@ -13,7 +13,7 @@ class GameObject;
 
 struct RaycastHit {
     Ref<Collider> collider;
-    Ref<GameObject> object;  ///< The object of the collider's body, or else its own.
+    Ref<GameObject> object;  ///< See `Collider::WholeObject`.
     Vec3 point{0};
     Vec3 normal{0};
     float distance = 0;

@@ -18,6 +18,8 @@ public:
     explicit Rigidbody(Setup setup) : _setup(setup) {}
 
     bool IsKinematic() const { return _setup.isKinematic; }
+    /// Physics is moving it: it is active, enabled and not kinematic.
+    bool IsDynamic() const { return !IsKinematic() && IsActiveAndEnabled(); }
     /// Becoming kinematic stops it.
     void SetKinematic(bool kinematic);
     bool UsesGravity() const { return _setup.useGravity; }
