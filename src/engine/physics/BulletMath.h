@@ -7,10 +7,18 @@
 
 // Bullet takes our numbers as they are: none of its formulas depends on which hand the axes make.
 
-inline btVector3 ToBullet(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
-inline btQuaternion ToBullet(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
-inline Vec3 FromBullet(const btVector3& vector) { return {vector.x(), vector.y(), vector.z()}; }
-inline Quat FromBullet(const btQuaternion& rotation) { return {rotation.w(), rotation.x(), rotation.y(), rotation.z()}; }
+inline btVector3 ToBullet(Vec3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
+inline btQuaternion ToBullet(Quat rotation) {
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+inline Vec3 FromBullet(const btVector3& vector) {
+    return {vector.x(), vector.y(), vector.z()};
+}
+inline Quat FromBullet(const btQuaternion& rotation) {
+    return {rotation.w(), rotation.x(), rotation.y(), rotation.z()};
+}
 
 /// Its place in the world, without its scale.
 inline btTransform BulletPose(const Transform& transform) {

@@ -13,16 +13,22 @@ constexpr float kScaleTolerance = 1e-4f;
 
 }  // namespace
 
-Ref<Rigidbody> Collider::AttachedBody() const { return GetObject().GetInParents<Rigidbody>(); }
+Ref<Rigidbody> Collider::AttachedBody() const {
+    return GetObject().GetInParents<Rigidbody>();
+}
 
 GameObject& Collider::WholeObject() const {
     const Ref<Rigidbody> body = AttachedBody();
     return body ? body->GetObject() : GetObject();
 }
 
-Bounds Collider::WorldBounds() const { return PlacedShape(Shape(), GetTransform()).bounds; }
+Bounds Collider::WorldBounds() const {
+    return PlacedShape(Shape(), GetTransform()).bounds;
+}
 
-Vec3 Collider::ClosestPoint(Vec3 point) const { return PlacedShape(Shape(), GetTransform()).ClosestPoint(point); }
+Vec3 Collider::ClosestPoint(Vec3 point) const {
+    return PlacedShape(Shape(), GetTransform()).ClosestPoint(point);
+}
 
 const std::shared_ptr<const ColliderShape>& Collider::Shape() const {
     const bool isUsable = _cache.shape && Suits(*_cache.shape);
@@ -40,6 +46,10 @@ const std::shared_ptr<const ColliderShape>& Collider::Shape() const {
     return _cache.shape;
 }
 
-void Collider::OnEnable() { Slot<PhysicsWorld>().Add(*this); }
+void Collider::OnEnable() {
+    Slot<PhysicsWorld>().Add(*this);
+}
 
-void Collider::OnDisable() { Slot<PhysicsWorld>().Remove(*this); }
+void Collider::OnDisable() {
+    Slot<PhysicsWorld>().Remove(*this);
+}

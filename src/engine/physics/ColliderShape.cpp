@@ -13,9 +13,13 @@ constexpr float kThinnest = 0.002f;
 constexpr size_t kMostHullPoints = 64;
 
 /// Bullet rounds a shape by this much. Contacts that stay within the rounding are far cheaper than deeper ones.
-float MarginFor(Vec3 halfSize) { return std::min(0.02f, std::min({halfSize.x, halfSize.y, halfSize.z}) / 4); }
+float MarginFor(Vec3 halfSize) {
+    return std::min(0.02f, std::min({halfSize.x, halfSize.y, halfSize.z}) / 4);
+}
 
-Vec3 HalfOf(Vec3 size) { return glm::max(glm::abs(size), kThinnest) / 2.0f; }
+Vec3 HalfOf(Vec3 size) {
+    return glm::max(glm::abs(size), kThinnest) / 2.0f;
+}
 
 /// The furthest point in each of an even spread of directions, taken as if the points filled a cube.
 std::vector<Vec3> Outermost(std::span<const Vec3> points, Vec3 halfSize) {
@@ -50,8 +54,8 @@ ColliderShape::Pointer ColliderShape::Hull(std::span<const Vec3> points, Vec3 sc
     const Vec3 size = glm::abs(bounds.Size() * scale);
     if (std::min({size.x, size.y, size.z}) < kThinnest) return Box(size, bounds.Center() * scale);
 
-    const std::vector<Vec3> corners =
-        points.size() > kMostHullPoints ? Outermost(points, bounds.Extents()) : std::vector(points.begin(), points.end());
+    const std::vector<Vec3> corners = points.size() > kMostHullPoints ? Outermost(points, bounds.Extents())
+                                                                      : std::vector(points.begin(), points.end());
     auto hull = std::make_unique<btConvexHullShape>();
     // The margin lies outside a hull's points, and is kept small because faces are matched without it.
     hull->setMargin(MarginFor(size / 2.0f) / 4);

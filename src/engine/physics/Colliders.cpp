@@ -16,7 +16,9 @@ ColliderShape::Pointer SphereCollider::MakeShape(Vec3 scale) const {
     return ColliderShape::Sphere(_radius * std::max({factors.x, factors.y, factors.z}), _center * scale);
 }
 
-ColliderShape::Pointer HullCollider::MakeShape(Vec3 scale) const { return ColliderShape::Hull(_points, scale); }
+ColliderShape::Pointer HullCollider::MakeShape(Vec3 scale) const {
+    return ColliderShape::Hull(_points, scale);
+}
 
 void MeshCollider::SetMesh(std::shared_ptr<const Mesh> mesh) {
     _mesh = std::move(mesh);
@@ -34,7 +36,9 @@ ColliderShape::Pointer MeshCollider::MakeShape(Vec3 scale) const {
     return ColliderShape::Hull(points, scale);
 }
 
-bool MeshCollider::Suits(const ColliderShape& shape) const { return shape.IsConvex() == ActsAsHull(); }
+bool MeshCollider::Suits(const ColliderShape& shape) const {
+    return shape.IsConvex() == ActsAsHull();
+}
 
 bool MeshCollider::ActsAsHull() const {
     const Ref<Rigidbody> body = AttachedBody();

@@ -45,9 +45,8 @@ void TellBothSides(const Contact& contact, const Tell& tell) {
 }  // namespace
 
 void ContactReporter::Report(Contacts collisions, Contacts overlaps) {
-    std::erase_if(collisions, [this](const auto& pair) {
-        return !pair.second.isPressing && !_collisions.contains(pair.first);
-    });
+    std::erase_if(collisions,
+                  [this](const auto& pair) { return !pair.second.isPressing && !_collisions.contains(pair.first); });
     // Copies, as a handler that removes a collider changes the members.
     const std::vector<Contact> hit = OnlyIn(collisions, _collisions);
     const std::vector<Contact> left = OnlyIn(_overlaps, overlaps);
@@ -67,7 +66,9 @@ void ContactReporter::Report(Contacts collisions, Contacts overlaps) {
 }
 
 void ContactReporter::Forget(PhysicsId collider) {
-    const auto involvesIt = [=](const auto& pair) { return pair.first.first == collider || pair.first.second == collider; };
+    const auto involvesIt = [=](const auto& pair) {
+        return pair.first.first == collider || pair.first.second == collider;
+    };
     std::erase_if(_collisions, involvesIt);
     std::erase_if(_overlaps, involvesIt);
 }

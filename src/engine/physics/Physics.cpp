@@ -42,6 +42,10 @@ std::vector<RaycastHit> Physics::BoxCastAll(const Bounds& box, Vec3 direction, f
     return CastAtAll(mask, [&](const PlacedShape& shape) { return shape.Sweep(mover, unit, maxDistance); });
 }
 
-int Physics::BodyCount() { return Slot<PhysicsWorld>().BodyCount(); }
+int Physics::BodyCount() {
+    return Slot<PhysicsWorld>().BodyCount();
+}
 
-int Physics::ColliderCount() { return static_cast<int>(Slot<PhysicsWorld>().Colliders().size()); }
+int Physics::ColliderCount() {
+    return static_cast<int>(Slot<PhysicsWorld>().Colliders().size());
+}

@@ -9,11 +9,15 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 
-PhysicsWorld::PhysicsWorld() { Runtime::Current().Phase(FramePhase::Physics).Subscribe(this, &PhysicsWorld::Step); }
+PhysicsWorld::PhysicsWorld() {
+    Runtime::Current().Phase(FramePhase::Physics).Subscribe(this, &PhysicsWorld::Step);
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::Add(Collider& collider) { _colliders.push_back({++_lastId, &collider, collider.AttachedBody()}); }
+void PhysicsWorld::Add(Collider& collider) {
+    _colliders.push_back({++_lastId, &collider, collider.AttachedBody()});
+}
 
 void PhysicsWorld::Remove(Collider& collider) {
     const auto entry = std::ranges::find(_colliders, &collider, &ColliderEntry::collider);

@@ -111,7 +111,8 @@ std::optional<PlacedShape::Hit> PlacedShape::Raycast(const Ray& ray, float maxDi
                         FromBullet(ToBullet(ray.direction) * pose.getBasis())};
         const auto passage = PassageThrough(*box, local, maxDistance);
         if (!passage || passage->enter < 0) return {};
-        return Hit{ray.PointAt(passage->enter), FromBullet(pose.getBasis() * ToBullet(passage->normal)), passage->enter};
+        return Hit{ray.PointAt(passage->enter), FromBullet(pose.getBasis() * ToBullet(passage->normal)),
+                   passage->enter};
     }
     if (near->enter < 0 && shape->IsConvex() && ClosestPoint(ray.origin) == ray.origin) return {};
 
@@ -126,7 +127,8 @@ std::optional<PlacedShape::Hit> PlacedShape::Raycast(const Ray& ray, float maxDi
 
 std::optional<PlacedShape::Hit> PlacedShape::Sweep(const PlacedShape& mover, Vec3 direction, float maxDistance) const {
     const Ray ray{FromBullet(mover.pose.getOrigin()), direction};
-    const auto near = PassageThrough(Bounds::Around(bounds.Center(), bounds.Size() + mover.bounds.Size()), ray, maxDistance);
+    const auto near =
+        PassageThrough(Bounds::Around(bounds.Center(), bounds.Size() + mover.bounds.Size()), ray, maxDistance);
     if (!near || Overlaps(mover)) return {};
 
     Stretch stretch(*near, ray);
@@ -152,6 +154,7 @@ Vec3 PlacedShape::ClosestPoint(Vec3 point) const {
         return box->Contains(local) ? point : FromBullet(pose * ToBullet(glm::clamp(local, box->min, box->max)));
     }
     const float reach = glm::distance(point, bounds.Center()) + glm::length(bounds.Extents());
-    const Gap gap = GapBetween(*this, btSphereShape(0), btTransform(btMatrix3x3::getIdentity(), ToBullet(point)), reach);
+    const Gap gap =
+        GapBetween(*this, btSphereShape(0), btTransform(btMatrix3x3::getIdentity(), ToBullet(point)), reach);
     return gap.width > 0 ? FromBullet(gap.pointOnFirst) : point;
 }

@@ -22,8 +22,14 @@ void Rigidbody::SetAngularVelocity(Vec3 velocity) {
     if (!IsKinematic() && !_rotationFrozen) _angularVelocity = velocity;
 }
 
-void Rigidbody::AddForce(Vec3 force) { SetVelocity(_velocity + force * Time::kFixedStep); }
+void Rigidbody::AddForce(Vec3 force) {
+    SetVelocity(_velocity + force * Time::kFixedStep);
+}
 
-void Rigidbody::OnEnable() { Slot<PhysicsWorld>().Add(*this); }
+void Rigidbody::OnEnable() {
+    Slot<PhysicsWorld>().Add(*this);
+}
 
-void Rigidbody::OnDisable() { Slot<PhysicsWorld>().Remove(*this); }
+void Rigidbody::OnDisable() {
+    Slot<PhysicsWorld>().Remove(*this);
+}

@@ -56,9 +56,13 @@ Solid::Solid(btDynamicsWorld& world, Rigidbody* body, Colliders colliders) : _wo
     }
 }
 
-Solid::~Solid() { _world.removeRigidBody(_bullet.get()); }
+Solid::~Solid() {
+    _world.removeRigidBody(_bullet.get());
+}
 
-const Solid& Solid::Of(const btCollisionObject& object) { return *static_cast<const Solid*>(object.getUserPointer()); }
+const Solid& Solid::Of(const btCollisionObject& object) {
+    return *static_cast<const Solid*>(object.getUserPointer());
+}
 
 bool Solid::IsMadeOf(Colliders colliders) const {
     return std::ranges::equal(_parts, colliders, [this](const Part& part, const ColliderEntry* entry) {

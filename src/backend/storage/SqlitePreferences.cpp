@@ -1,0 +1,95 @@
+#include "backend/storage/SqlitePreferences.h"
+
+#include <fmt/format.h>
+
+#include <csignal>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A file of its own, so that other programs can still read the save while the game runs.
+fs::path PrepareLockFile(const fs::path& file) {
+    std::error_code reportedByTheLock;
+    fs::create_directories(file.parent_path(), reportedByTheLock);
+    return file.string() + ".lock";
+}
+
+fs::path UnusedNameBeside(const fs::path& file) {
+    fs::path name = file.string() + ".damaged";
+    for (int number = 2; fs::exists(name); ++number) name = fmt::format("{}.damaged-{}", file.string(), number);
+    return name;
+}
+
+}  // namespace
+
+SqlitePreferences::SqlitePreferences(fs::path file) : _file(std::move(file)), _lock(PrepareLockFile(_file)) {
+    if (_lock.IsTaken()) {
+        throw std::runtime_error(
+            fmt::format("The game is already running with the save {}. Close that one first.", _file.string()));
+    }
+    // So that a limit on file size fails a write, as a full disk does, instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    try {
+        _database.emplace(_file);
+        Load(ReadAll());
+    } catch (const SqliteDatabase::Error& error) {
+        if (!error.isDamage) {
+            throw std::runtime_error(fmt::format("Cannot read the save {}: {}", _file.string(), error.what()));
+        }
+        MoveAside(error.what());
+    }
+}
+
+bool SqlitePreferences::Write(const std::set<std::string>& changedKeys) {
+    try {
+        _database->Transact([&] {
+            // Made only now, so that a first game on a full disk can be played like any other.
+            _database->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+            for (const std::string& key : changedKeys) {
+                if (const auto entry = All().find(key); entry != All().end()) {
+                    _database->Run("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", {key, entry->second});
+                } else {
+                    _database->Run("DELETE FROM prefs WHERE key = ?", {key});
+                }
+            }
+        });
+    } catch (const SqliteDatabase::Error& error) {
+        if (!std::exchange(_isFailing, true)) {
+            Log::Error(fmt::format("Cannot save to {}: {}. The earlier save is kept, and the game will keep trying.",
+                                   _file.string(), error.what()));
+        }
+        return false;
+    }
+    _isFailing = false;
+    return true;
+}
+
+Preferences::Values SqlitePreferences::ReadAll() {
+    if (_database->Run("PRAGMA integrity_check(1)").at(0).at(0) != Value("ok")) {
+        throw SqliteDatabase::Error("it fails its integrity check", /*isDamage=*/true);
+    }
+    Values values;
+    if (_database->Run("SELECT name FROM sqlite_schema").empty()) return values;
+
+    for (SqliteDatabase::Row& row : _database->Run("SELECT key, value FROM prefs WHERE typeof(key) = 'text'")) {
+        if (row[1]) values.emplace(std::get<std::string>(*row[0]), std::move(*row[1]));
+    }
+    return values;
+}
+
+void SqlitePreferences::MoveAside(const std::string& damage) {
+    _database.reset();
+    const fs::path kept = UnusedNameBeside(_file);
+    // A journal left behind would be played into the fresh file.
+    for (const char* suffix : {"-journal", "-wal", ""}) {
+        if (const fs::path part = _file.string() + suffix; fs::exists(part)) fs::rename(part, kept.string() + suffix);
+    }
+    Log::Error(fmt::format("The save {} is damaged ({}). It was moved to {}, and the game starts afresh.",
+                           _file.string(), damage, kept.string()));
+    _database.emplace(_file);
+}

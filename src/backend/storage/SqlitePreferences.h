@@ -1,0 +1,24 @@
+#pragma once
+
+#include "backend/storage/FileLock.h"
+#include "backend/storage/SqliteDatabase.h"
+#include "engine/platform/Preferences.h"
+
+/// Preferences that last: the table `prefs(key, value)` of a SQLite file, each commit one transaction.
+class SqlitePreferences : public Preferences {
+public:
+    /// Opens the file, making its folder if need be. A damaged one is moved aside, and the store starts empty.
+    /// Throws, with a message for the player, when another game has the file open or it cannot be read.
+    explicit SqlitePreferences(std::filesystem::path file);
+
+private:
+    bool Write(const std::set<std::string>& changedKeys) override;
+
+    Values ReadAll();
+    void MoveAside(const std::string& damage);
+
+    std::filesystem::path _file;
+    FileLock _lock;
+    std::optional<SqliteDatabase> _database;
+    bool _isFailing = false;  ///< The last write failed, and the player has been told.
+};

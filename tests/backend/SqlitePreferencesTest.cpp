@@ -1,0 +1,122 @@
+#include "backend/storage/SqlitePreferences.h"
+
+#include <sys/resource.h>
+
+#include <fstream>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "support/RuntimeTest.h"
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class SqlitePreferencesTest : public RuntimeTest {
+protected:
+    SqlitePreferencesTest() {
+        Log::Written().Subscribe(Owner::Run(), [this](LogType, const std::string& line) { messages.push_back(line); });
+    }
+    ~SqlitePreferencesTest() override { fs::remove_all(folder); }
+
+    void SaveCoins(int coins) {
+        SqlitePreferences store(file);
+        store.SetInt("coins", coins);
+        store.Commit();
+    }
+
+    static std::string Contents(const fs::path& path) {
+        std::ifstream stream(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    const fs::path folder = fs::temp_directory_path() / fmt::format("swapsies-store-{}", getpid());
+    const fs::path file = folder / "new" / "prefs.sqlite";
+    std::vector<std::string> messages;
+};
+
+/// Lets no file of this process grow beyond a size, which to the store looks like a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+private:
+    rlimit _before{};
+};
+
+TEST_F(SqlitePreferencesTest, KeepsWhatWasCommittedExactly) {
+    Preferences::Values committed;
+    {
+        SqlitePreferences store(file);
+        store.SetInt("gone", 1);
+        store.Commit();
+        store.Delete("gone");
+        store.SetLong("ticks", std::numeric_limits<std::int64_t>::max());
+        store.SetFloat("tenth", 0.1f);
+        store.SetFloat("whole", 3);
+        store.SetString("digits", "007");
+        store.SetString("empty", "");
+        store.SetString("'; DROP TABLE prefs; --", std::string("a\0b\xff", 4));
+        store.Commit();
+        committed = store.All();
+        store.SetBool("uncommitted", true);
+    }
+    EXPECT_EQ(SqlitePreferences(file).All(), committed);
+    EXPECT_THAT(messages, testing::IsEmpty());
+}
+
+TEST_F(SqlitePreferencesTest, MovesEachDamagedFileAsideAndStartsAfresh) {
+    SaveCoins(7);
+    const std::string sound = Contents(file);
+    const std::pair<std::string, const char*> cases[] = {
+        {"This is not a database, though it is long enough to be taken for one.", ".damaged"},
+        {sound.substr(0, sound.size() / 2), ".damaged-2"},
+        {sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x'), ".damaged-3"},
+    };
+    for (const auto& [damaged, suffix] : cases) {
+        std::ofstream(file, std::ios::binary) << damaged;
+        EXPECT_TRUE(SqlitePreferences(file).All().empty());
+        EXPECT_EQ(Contents(file.string() + suffix), damaged);
+        EXPECT_THAT(std::exchange(messages, {}), ElementsAre(HasSubstr(file.string() + suffix)));
+
+        SaveCoins(8);
+        EXPECT_EQ(SqlitePreferences(file).GetInt("coins"), 8);
+    }
+}
+
+TEST_F(SqlitePreferencesTest, AFailedWriteKeepsTheEarlierSaveSaysSoOnceAndIsTriedAgain) {
+    SaveCoins(7);
+    const auto storedRows = [&] { return SqliteDatabase(file).Run("SELECT value FROM prefs ORDER BY key"); };
+    const std::string toys(100'000, 't');
+    SqlitePreferences store(file);
+    store.SetInt("coins", 8);
+    store.SetString("toys", toys);
+    {
+        const FullDisk full(fs::file_size(file) * 2);
+        for (int frame = 0; frame < 3; ++frame) store.Commit();
+    }
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("Cannot save")));
+    EXPECT_THAT(storedRows(), ElementsAre(SqliteDatabase::Row{7}));
+
+    store.Commit();
+    EXPECT_THAT(storedRows(), ElementsAre(SqliteDatabase::Row{8}, SqliteDatabase::Row{toys}));
+}
+
+TEST_F(SqlitePreferencesTest, RefusesASecondGameUntilTheFirstHasClosed) {
+    SaveCoins(7);
+    {
+        const SqlitePreferences first(file);
+        EXPECT_THAT([&] { SqlitePreferences second(file); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    }
+    EXPECT_EQ(SqlitePreferences(file).GetInt("coins"), 7);
+}
+
+}  // namespace
