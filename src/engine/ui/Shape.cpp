@@ -13,12 +13,24 @@ Rect Lowered(const Rect& rect, float drop) {
     return {rect.min - Vec2(0, drop), rect.max - Vec2(0, drop)};
 }
 
+void PaintSheen(UiPainter& painter, const Rect& face, float faceRadius, float opacity) {
+    const float margin = std::min(face.Height() * 0.06f, 10.0f);
+    const float height = face.Height() * kSheenShare;
+    const float radius = std::max(faceRadius - margin, 0.0f);
+    // A low sheen has tighter corners than the face, and must keep further from its sides.
+    const float side = margin * 1.3f + std::max(radius - height / 2, 0.0f) * 0.6f;
+    painter.DrawBox({.rect = {{face.min.x + side, face.max.y - margin - height}, face.max - Vec2(side, margin)},
+                     .radius = radius,
+                     .color = {kWhite.WithAlpha(opacity), kWhite.WithAlpha(opacity * 0.2f)}});
+}
+
 }  // namespace
 
 void Shape::Paint(UiPainter& painter, const Rect& rect) const {
     const ShapeStyle& style = _style;
     const float radius = std::min({style.radius, rect.Width() / 2, rect.Height() / (style.openAtBottom ? 1 : 2)});
     Rect body = rect;
+    if (style.roundsFill) body.max.x = rect.min.x + std::max(rect.Width() * FillAmount(), 2 * radius);
     Rect shown = rect.Expanded(style.blur + style.shadowDrop + kShadowBlur);
     if (style.openAtBottom) {
         body.min.y -= radius + style.outlineWidth;
@@ -51,17 +63,12 @@ void Shape::Paint(UiPainter& painter, const Rect& rect) const {
                          .band = style.lipHeight + kOverlap,
                          .within = Rect{shown.min, {shown.max.x, face.min.y + insideRadius}}});
     }
-    painter.DrawBox({.rect = face, .radius = insideRadius, .color = style.face, .blur = style.blur, .within = shown});
-    if (style.sheen > 0) {
-        const float height = std::min(face.Height(), rect.Height());
-        const float margin = std::min(height * 0.06f, 10.0f);
-        const Rect gloss{{face.min.x + margin * 1.3f, face.max.y - margin - height * kSheenShare},
-                         face.max - Vec2(margin * 1.3f, margin)};
-        // Its top corners follow the face's, however low it is.
-        const float glossRadius = std::max(insideRadius - margin, 0.0f);
-        const float pinch = std::max(glossRadius - gloss.Height() / 2, 0.0f) * 0.6f;
-        painter.DrawBox({.rect = {gloss.min + Vec2(pinch, 0), gloss.max - Vec2(pinch, 0)},
-                         .radius = glossRadius,
-                         .color = {kWhite.WithAlpha(style.sheen), kWhite.WithAlpha(style.sheen * 0.2f)}});
+    if (radius == 0 && style.blur == 0) {
+        // Smoothed edges would leave a seam along the screen's edge or a neighbour.
+        painter.DrawRect(face, style.face);
+    } else {
+        painter.DrawBox(
+            {.rect = face, .radius = insideRadius, .color = style.face, .blur = style.blur, .within = shown});
     }
+    if (style.sheen > 0) PaintSheen(painter, face.Intersection(rect), insideRadius, style.sheen);
 }

@@ -36,7 +36,7 @@ ButtonParts Buttons::Make(UiParent parent, std::string name, const Anchoring& pl
     const float height = HeightOf(parts);
     const float size = 21 + 0.3f * height;
     const Padding margins{.left = height * 0.24f, .right = height * 0.24f, .bottom = LipOf(parts) * 0.8f};
-    GameObject& row = Panels::FittedRow(parts.face, Place::Inside(margins), size * 0.28f);
+    GameObject& row = Panels::FittedRow(parts.face, Place::Inside(margins), size * 0.32f);
 
     if (!content.icon.empty()) parts.icon = Labels::Icon(row, Place::Sized(Vec2(size * 1.3f)), content.icon);
     if (!content.text.empty()) parts.label = Labels::Outlined(row, {}, content.text, size);
@@ -69,7 +69,7 @@ ButtonParts Buttons::Icon(UiParent parent, std::string name, const Anchoring& pl
     const float height = HeightOf(parts);
     const float lift = caption.empty() ? LipOf(parts) / 2 : height * 0.18f;
     parts.icon =
-        Labels::Icon(parts.face, Place::Center({0, lift}, Vec2(height * (caption.empty() ? 0.66f : 0.56f))), icon);
+        Labels::Icon(parts.face, Place::Center({0, lift}, Vec2(height * (caption.empty() ? 0.72f : 0.56f))), icon);
     if (!caption.empty()) {
         const Padding margins{.left = height * 0.13f, .right = height * 0.13f, .top = height * 0.44f};
         parts.label = Labels::Outlined(parts.face, Place::Inside(margins), std::move(caption), height * 0.25f, skin);

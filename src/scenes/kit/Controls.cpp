@@ -9,7 +9,7 @@ namespace {
 constexpr float kPill = 1000;
 
 ShapeStyle TrackStyle(Gradient face) {
-    return {.radius = kPill, .outline = Palette::kInk, .outlineWidth = 5, .face = face};
+    return {.radius = kPill, .outline = Palette::kInk, .outlineWidth = 6, .face = face};
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ Controls::TabParts Controls::Tab(UiParent parent, std::string name, const Anchor
                    .selected = Panels::Plate(root, Place::Inside({.top = -height * 0.2f}), Skins::kGold.TabStyle())};
     parts.selected->GetObject().SetActive(false);
 
-    GameObject& row = Panels::FittedRow(root, Place::Inside({.left = 16, .right = 18, .top = 8}), 10);
+    GameObject& row = Panels::FittedRow(root, Place::Inside({.left = 14, .right = 22, .top = 8}), 10);
     if (!icon.empty()) parts.icon = Labels::Icon(row, Place::Sized(Vec2(height * 0.8f)), icon);
     parts.label = Labels::Outlined(row, {}, std::move(text), height * 0.46f);
     return parts;
@@ -36,7 +36,7 @@ Controls::BarParts Controls::ProgressBar(UiParent parent, const Anchoring& place
     track.shadowDrop = 4;
     root.Add<Shape>({.style = track, .raycastTarget = false});
 
-    const ShapeStyle style{.radius = kPill, .face = {skin.top, skin.bottom}, .sheen = 0.42f};
+    const ShapeStyle style{.radius = kPill, .face = {skin.top, skin.bottom}, .sheen = 0.42f, .roundsFill = true};
     GameObject& fill = Panels::Group(root, "Fill", Place::Fill(track.outlineWidth));
     return {root, fill.Add<Shape>({.style = style, .fill = {.amount = 0}, .raycastTarget = false})};
 }

@@ -40,8 +40,8 @@ Text& Labels::Title(UiParent parent, const Anchoring& place, std::string text, f
 Labels::Plated Labels::RibbonTitle(UiParent parent, const Anchoring& place, std::string text, const Skin& skin) {
     Ribbon& ribbon = parent.Add("Ribbon", place).Add<Ribbon>(skin);
     const Rect band = ribbon.Band();
-    const float size = band.Height() * 0.68f;
-    Text& title = AddText(ribbon, Place::Center(band.Center() + Vec2(0, size * 0.1f), {band.Width() - size, 0}),
+    const float size = band.Height() * 0.72f;
+    Text& title = AddText(ribbon, Place::Center(band.Center() + Vec2(0, size * 0.1f), {band.Width() - size * 0.9f, 0}),
                           {.text = std::move(text),
                            .format = {.size = size},
                            .ink = skin.top == Skins::kGold.top ? skin.Lettering() : skin.GoldLettering(),

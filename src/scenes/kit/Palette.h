@@ -6,7 +6,7 @@
 struct Palette {
     static constexpr Color kInk = Color::Hex(0x4A2A7A);
     static constexpr Color kSoftInk = Color::Hex(0x7D58BC);
-    static constexpr Color kShadow = kInk.WithAlpha(0.26f);
+    static constexpr Color kShadow = kInk.WithAlpha(0.32f);
     static constexpr Color kDimming = Color::Hex(0x2E1760, 0.72f);
     static constexpr Color kWell = Color::Hex(0xE6DBFB);  ///< A hollow in a white panel.
     static constexpr Color kTrayTop = Color::Hex(0x8560EE);

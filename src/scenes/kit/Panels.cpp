@@ -83,7 +83,7 @@ Image& Panels::Sheet(UiParent parent, Color color) {
 GameObject& Panels::Backdrop(UiParent parent, Vec2 focus, Gradient sky) {
     GameObject& backdrop = parent.Add("Backdrop", Place::Fill());
     backdrop.Add<Shape>({.style = {.face = sky}});
-    Group(backdrop, "Rays", Place::Center(focus, Vec2(2500))).Add<Sunburst>({.color = kWhite.WithAlpha(0.26f)});
+    Group(backdrop, "Rays", Place::Center(focus, Vec2(2500))).Add<Sunburst>({.color = kWhite.WithAlpha(0.22f)});
     Glow(backdrop, Place::Center(focus, Vec2(960)), Color::Hex(0xFFE2B8, 0.7f));
     return backdrop;
 }

@@ -57,6 +57,6 @@ struct Panels {
     static GameObject& Backdrop(UiParent parent, Vec2 focus = {0, 240},
                                 Gradient sky = {Color::Hex(0x6743E0), Color::Hex(0xE06EE4)});
     /// Slowly turning rays and a glow, to stand behind a prize.
-    static GameObject& Burst(UiParent parent, const Anchoring& place, Color color = Color::Hex(0xFFE9A8, 0.6f));
+    static GameObject& Burst(UiParent parent, const Anchoring& place, Color color = Color::Hex(0xFFD964, 0.8f));
     static Shape& Glow(UiParent parent, const Anchoring& place, Color color);
 };

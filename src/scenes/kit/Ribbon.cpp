@@ -56,7 +56,7 @@ void Ribbon::PaintTail(UiPainter& painter, float side) const {
     const auto at = [&](float x, float y) {
         return Bend(band.Center() + Vec2(side * (band.Width() / 2 + x * band.Height()), y * band.Height()));
     };
-    const Vec2 rim[] = {at(-0.36f, 0.22f), at(0.46f, 0.22f), at(0.26f, -0.2f), at(0.46f, -0.62f), at(-0.36f, -0.62f)};
+    const Vec2 rim[] = {at(-0.36f, 0.24f), at(0.5f, 0.24f), at(0.3f, -0.18f), at(0.5f, -0.6f), at(-0.36f, -0.6f)};
     const Color cloth = _skin.lip;
     painter.DrawPolygon({{rim[0], cloth}, {rim[1], cloth}, {rim[2], cloth}});
     painter.DrawPolygon({{rim[0], cloth}, {rim[2], cloth}, {rim[4], cloth}});

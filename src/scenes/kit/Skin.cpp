@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr float kOutlineWidth = 5;
+constexpr float kOutlineWidth = 5.6f;
 constexpr float kSheen = 0.42f;
 
 }  // namespace

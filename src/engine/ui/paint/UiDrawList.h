@@ -60,5 +60,5 @@ struct UiDrawList {
 
 /// The pale grey of things that are switched off.
 inline Vec3 Greyed(Vec3 rgb) {
-    return Vec3(0.15f + 0.8f * glm::dot(rgb, Vec3(0.3f, 0.59f, 0.11f)));
+    return glm::mix(Vec3(0.25f, 0.22f, 0.36f), Vec3(0.98f, 0.97f, 1), glm::dot(rgb, Vec3(0.3f, 0.59f, 0.11f)));
 }

@@ -68,7 +68,7 @@ public:
     void DrawGlyph(const Glyph& glyph);
     /// Its edges are hard, like those of a polygon.
     void DrawRect(const Rect& rect, const Gradient& color);
-    /// The polygon must be convex.
+    /// A fan about the first corner.
     void DrawPolygon(std::initializer_list<Corner> corners);
 
 private:
