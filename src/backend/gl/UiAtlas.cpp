@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/assets/Texture.h"
 
@@ -24,6 +25,18 @@ int HalvingsFor(const UiDrawList::TextureUse& use) {
     };
     while (halvings < kMostHalvings && tooLarge()) ++halvings;
     return halvings;
+}
+
+/// Whether the list's textures, unsqueezed, would leave the packer plenty of slack.
+bool FitsEasily(const UiDrawList& list) {
+    std::set<std::tuple<const Texture*, int, bool>> counted;
+    int64_t texels = 0;
+    for (const UiDrawList::TextureUse& use : list.textures) {
+        const int halvings = HalvingsFor(use);
+        const glm::ivec2 size = SizeAfter(*use.texture, halvings);
+        if (counted.emplace(use.texture.get(), halvings, use.grey).second) texels += size.x * size.y;
+    }
+    return texels <= kSide * kSide / 2;
 }
 
 /// Averages the texture down to `size`, with its colours multiplied by their alpha.
@@ -63,6 +76,7 @@ UiAtlas::UiAtlas() : _packer(kSide) {
 
 void UiAtlas::Adopt(UiDrawList& list) {
     glBindTexture(GL_TEXTURE_2D, _texture.Name());
+    if (_squeeze > 0 && FitsEasily(list)) _squeeze = 0;
     // A full atlas starts afresh with what this frame shows, and if that is not enough, with smaller pictures.
     for (int attempt = 0; !AdmitAll(list) && attempt <= kMostHalvings; ++attempt) {
         _entries.clear();

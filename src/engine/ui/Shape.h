@@ -16,7 +16,7 @@ struct ShapeStyle {
     float sheen = 0;            ///< Opacity of the gloss over the top of the face.
     float blur = 0;             ///< Width of the face's soft edge: a glow.
     bool openAtBottom = false;  ///< Runs straight out at the bottom, like a tab.
-    bool roundsFill = false;  ///< A horizontal fill shortens the shape instead of cutting it off.
+    bool roundsFill = false;    ///< A horizontal fill shortens the shape instead of cutting it off.
 };
 
 /// A rounded panel that is crisp at any size.

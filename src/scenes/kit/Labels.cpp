@@ -1,6 +1,7 @@
 #include "scenes/kit/Labels.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Texture.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/kit/Ribbon.h"
 #include "scenes/kit/SpeechTail.h"
@@ -41,7 +42,7 @@ Labels::Plated Labels::RibbonTitle(UiParent parent, const Anchoring& place, std:
     Ribbon& ribbon = parent.Add("Ribbon", place).Add<Ribbon>(skin);
     const Rect band = ribbon.Band();
     const float size = band.Height() * 0.72f;
-    Text& title = AddText(ribbon, Place::Center(band.Center() + Vec2(0, size * 0.1f), {band.Width() - size * 0.9f, 0}),
+    Text& title = AddText(ribbon, Place::Center(band.Center() + Vec2(0, size * 0.05f), {band.Width() - size * 0.9f, 0}),
                           {.text = std::move(text),
                            .format = {.size = size},
                            .ink = skin.top == Skins::kGold.top ? skin.Lettering() : skin.GoldLettering(),
@@ -87,6 +88,7 @@ Labels::Coins Labels::CoinAmount(UiParent parent, const Anchoring& place, std::s
 }
 
 Image& Labels::Icon(UiParent parent, const Anchoring& place, std::string_view sprite, Color tint) {
-    const SpritePtr picture = sprite.empty() ? nullptr : Assets::GetSprite(sprite);
+    const SpritePtr picture =
+        sprite.empty() ? std::make_shared<const Texture>(1, 1, Rgba8{.a = 0}) : Assets::GetSprite(sprite);
     return parent.Add("Icon", place).Add<Image>({.sprite = picture, .color = tint, .raycastTarget = false});
 }

@@ -56,6 +56,6 @@ struct Labels {
     /// A coin and a golden number, centred together and as high as the place.
     static Coins CoinAmount(UiParent parent, const Anchoring& place, std::string amount);
 
-    /// A sprite by name ("coin", "toys/duck"); with an empty name it is the caller's to set.
+    /// A sprite by name ("coin", "toys/duck"); with an empty name it shows nothing until it is given one.
     static Image& Icon(UiParent parent, const Anchoring& place, std::string_view sprite, Color tint = kWhite);
 };
