@@ -19,6 +19,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
         case SDLK_a: return Key::A;
         case SDLK_d: return Key::D;
+        case SDLK_k: return Key::K;
+        case SDLK_l: return Key::L;
         case SDLK_SPACE: return Key::Space;
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_RETURN:
@@ -39,6 +41,7 @@ void Window::Present() {
 
     const Display& display = Platform::Current().display;
     if (std::exchange(_vsync, display.vsync) != display.vsync) SDL_GL_SetSwapInterval(display.vsync);
+    SDL_ShowCursor(display.cursorVisible);
     if (!_renderer) _renderer.emplace(RenderTier::OfDriver());
 
     const Letterbox box(_surface.SizeInPixels());

@@ -11,4 +11,5 @@ public:
     glm::ivec2 resolution{kScreenSize};  ///< Its share of kScreenSize is the share of the window's pixels drawn.
     int targetFrameRate = 60;
     bool vsync = true;
+    bool cursorVisible = true;
 };

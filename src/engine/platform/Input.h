@@ -6,7 +6,8 @@
 
 #include "engine/core/Math.h"
 
-enum class Key { A, D, Space, Backspace, Enter, Escape };
+/// Each has the value of the character that it types.
+enum class Key : char { A = 'a', D = 'd', K = 'k', L = 'l', Space = ' ', Backspace = '\b', Enter = '\n', Escape = 27 };
 
 /// The one pointer and the keyboard, as they stand in this frame. Positions are in screen space.
 class Input {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "game/flow/LevelBehaviour.h"
+#include "sdk/runtime/SingletonBehaviour.h"
+
+class BaseLevelController;
+
+/// Runs one level from its choice to its end.
+class InGameController : public SingletonBehaviour<InGameController> {
+public:
+    struct Setup {
+        std::vector<std::string> levelList;
+        bool defaultLevelController = false;  ///< Cycle through levelList in place of the remote schedule.
+    };
+
+    explicit InGameController(Setup setup);
+    ~InGameController() override;
+
+    // Raised in this order for every level; the flag tells whether it was won.
+    static Event<>& GameStarted();
+    static Event<bool>& GameEnding();
+    static Event<bool>& CoinAnimationComplete();
+    static Event<bool>& GameEnded();
+
+    /// Empty when there is no such level.
+    static Template GetLevelToLoad(const std::string& levelName);
+
+    /// Chooses, loads and starts a level; the callback runs once it has started.
+    void Initialize(Action callback);
+    void Dispose();
+
+    const std::vector<std::string>& Levels() const { return _setup.levelList; }
+    Ref<LevelBehaviour> CurrentLevel() const { return _currentLevel; }
+    bool IsTutorialLevel() const;
+    bool LevelOrderTypeChanged() const;
+
+    /// Wins over the schedule for the next level only.
+    std::string ForcedLevelName;
+
+private:
+    void OnAwake() override {}
+
+    std::string NextLevelName();
+    void LoadLevel(const std::string& levelName);
+    void InitializeLevel(Action callback);
+    void StartGame();
+    void OnLevelCompleted(bool success);
+    Routine EndRoutine(bool success);
+    void EndAfterPopups(bool success);
+    void HandleRemoteFontValue();
+
+    Setup _setup;
+    std::unique_ptr<BaseLevelController> _levelController;
+    Ref<LevelBehaviour> _currentLevel;
+    bool _levelOrderType2Enabled = false;
+    bool _handledSceneTextFonts = false;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+
+struct InGamePanelParams;
+
+/// The root component of every level template: one life cycle, and the signals the rest of the game follows.
+class LevelBehaviour : public Component {
+public:
+    /// Before the level is configured.
+    static Event<>& Started();
+    static Event<>& LevelEndStarted();
+    /// After the completion's delay, with whether the level was won.
+    static Event<bool>& Completed();
+
+    virtual bool ShouldIncreaseLeaderboardProgress() const { return true; }
+    virtual bool IsTradingLevel() const { return false; }
+    virtual void Initialize(Action onInitialized);
+    /// Subclasses call this first.
+    virtual void Configure();
+    virtual void Dispose();
+    /// The only way a level ends. The delay is in seconds of real time.
+    virtual void Complete(bool isSuccess, float delayTime);
+
+    /// Gives way to the panels that stand in for a hidden level.
+    void OpenInGamePanel(InGamePanelParams params);
+
+    bool IsThisTutorial() const { return _isThisTutorial; }
+
+protected:
+    /// Gives the main menu the mini-games' layout as soon as it shows.
+    void MoveMenuUpwardWhenShown();
+
+    bool _isThisTutorial = false;
+};
