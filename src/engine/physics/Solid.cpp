@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Time.h"
 
 namespace {
 
@@ -14,10 +13,11 @@ constexpr float kTopSpeed = 40;
 /// The share of its spin that a body loses in a second. It stands in for rolling resistance, so that balls stop.
 constexpr float kSpinDamping = 0.9f;
 
-// A body goes to sleep, and its velocity to zero, once it has been slower than this for that long.
-constexpr float kStillSpeed = 0.08f;
-constexpr float kStillSpin = 0.4f;
-constexpr float kStillSeconds = 0.25f;
+// A body goes to sleep, and its velocity to zero, once it has kept this close to one pose for that long. Speed would be
+// the wrong measure: a body in a heap can tremble for ever, and one that is being eased out of another has none.
+constexpr float kStillDistance = 0.015f;
+constexpr float kStillRadians = 0.07f;
+constexpr float kStillSeconds = 0.3f;
 
 bool AreAlike(const btTransform& a, const btTransform& b) {
     constexpr float kTolerance = 1e-3f;
@@ -41,8 +41,8 @@ Solid::Solid(btDynamicsWorld& world, Rigidbody* body, Colliders colliders) : _wo
     info.m_friction = body ? body->Friction() : 1;
     info.m_restitution = body ? body->Bounciness() : 1;
     info.m_angularDamping = kSpinDamping;
-    info.m_linearSleepingThreshold = kStillSpeed;
-    info.m_angularSleepingThreshold = kStillSpin;
+    // Bullet's count of still seconds then runs until the body is woken.
+    info.m_linearSleepingThreshold = info.m_angularSleepingThreshold = BT_LARGE_FLOAT;
     info.m_startWorldTransform = body ? BulletPose(body->GetTransform()) * _centerOfMass : colliders[0]->placed.pose;
     if (body) info.m_collisionShape->calculateLocalInertia(kMass, info.m_localInertia);
 
@@ -152,10 +152,10 @@ void Solid::Teleport(const btTransform& pose) {
 }
 
 void Solid::SettleIfStill() {
-    // A body that is being eased out of another has no velocity, yet is not at rest.
-    const btVector3 before = ToBullet(_position) + quatRotate(ToBullet(_rotation), _centerOfMass.getOrigin());
-    const bool drifts = before.distance(_bullet->getCenterOfMassPosition()) > kStillSpeed * Time::kFixedStep;
-    if (drifts) {
+    const btTransform& pose = _bullet->getWorldTransform();
+    if (pose.getOrigin().distance(_stillPose.getOrigin()) > kStillDistance ||
+        pose.getRotation().angleShortestPath(_stillPose.getRotation()) > kStillRadians) {
+        _stillPose = pose;
         Wake();
     } else if (_bullet->getDeactivationTime() > kStillSeconds) {
         // Bullet's own patience is a process-wide two seconds.

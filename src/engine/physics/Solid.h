@@ -54,6 +54,7 @@ private:
     std::unique_ptr<btCollisionShape> _assembly;  ///< The shape, unless that is a single part's.
     std::unique_ptr<btRigidBody> _bullet;
     btTransform _centerOfMass = btTransform::getIdentity();  ///< From the body's object.
+    btTransform _stillPose = btTransform::getIdentity();     ///< Where it was when it last stirred.
 
     // The transform as the last step left it, by which a write from outside is known.
     Vec3 _position{0};
