@@ -29,6 +29,7 @@ Simulation::Simulation() : _configuration(SmallPools()) {
     _world.setForceUpdateAllAabbs(false);
     // Every overlap is mended by moving the bodies, none by giving them speed.
     _world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+    _world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     _world.getSolverInfo().m_restitutionVelocityThreshold = 1;
 }
 

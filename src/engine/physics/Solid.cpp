@@ -13,6 +13,11 @@ constexpr float kTopSpeed = 40;
 /// The share of its spin that a body loses in a second. It stands in for rolling resistance, so that balls stop.
 constexpr float kSpinDamping = 0.9f;
 
+// Below these speeds a body keeps only a share of them each step. The solver's friction alone lets a heap creep.
+constexpr float kCreepSpeed = 0.15f;
+constexpr float kCreepSpin = 0.8f;
+constexpr float kCreepKept = 0.5f;
+
 // A body goes to sleep, and its velocity to zero, once it has kept this close to one pose for that long. Speed would be
 // the wrong measure: a body in a heap can tremble for ever, and one that is being eased out of another has none.
 constexpr float kStillDistance = 0.015f;
@@ -94,7 +99,7 @@ void Solid::WriteToScene() {
         _bullet->setLinearVelocity({0, 0, 0});
         _bullet->setAngularVelocity({0, 0, 0});
     } else {
-        if (Speed() > kTopSpeed) _bullet->setLinearVelocity(_bullet->getLinearVelocity() * (kTopSpeed / Speed()));
+        Brake();
         SettleIfStill();
         const btTransform pose = _bullet->getWorldTransform() * _centerOfMass.inverse();
         Transform& transform = _body->GetTransform();
@@ -149,6 +154,14 @@ bool Solid::ReadBody() {
 void Solid::Teleport(const btTransform& pose) {
     _bullet->setCenterOfMassTransform(pose);
     _world.updateSingleAabb(_bullet.get());
+}
+
+void Solid::Brake() {
+    if (Speed() > kTopSpeed) _bullet->setLinearVelocity(_bullet->getLinearVelocity() * (kTopSpeed / Speed()));
+    if (Speed() < kCreepSpeed && _bullet->getAngularVelocity().length() < kCreepSpin) {
+        _bullet->setLinearVelocity(_bullet->getLinearVelocity() * kCreepKept);
+        _bullet->setAngularVelocity(_bullet->getAngularVelocity() * kCreepKept);
+    }
 }
 
 void Solid::SettleIfStill() {

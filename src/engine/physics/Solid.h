@@ -46,6 +46,7 @@ private:
     btCollisionShape& AssembleShape();
     bool ReadBody();
     void Teleport(const btTransform& pose);
+    void Brake();
     void SettleIfStill();
 
     btDynamicsWorld& _world;

@@ -73,7 +73,9 @@ std::shared_ptr<const Mesh> Valley() {
     return std::make_shared<Mesh>(vertices, std::vector<std::uint32_t>{0, 1, 2, 2, 1, 3, 2, 3, 4, 4, 3, 5});
 }
 
-Vec3 PositionOf(const Component& component) { return component.GetTransform().Position(); }
+Vec3 PositionOf(const Component& component) {
+    return component.GetTransform().Position();
+}
 
 class PhysicsTest : public RuntimeTest {
 protected:
@@ -226,7 +228,8 @@ TEST_F(PhysicsTest, CastsSeeEveryKindOfColliderAsItIsNow) {
     GameObject& ball = At("Ball", {9, 7, 0});
     ball.Add<SphereCollider>({.isTrigger = true});
     EXPECT_EQ(namesOf(Physics::RaycastAll(down)), "Gem 5.0, Valley 8.0, Table 10.0, ");
-    EXPECT_EQ(namesOf(Physics::BoxCastAll(Bounds::Around(down.origin, Vec3(1)), -kUp)), "Gem 4.5, Valley 7.0, Table 9.5, ");
+    EXPECT_EQ(namesOf(Physics::BoxCastAll(Bounds::Around(down.origin, Vec3(1)), -kUp)),
+              "Gem 4.5, Valley 7.0, Table 9.5, ");
 
     ball.GetTransform().SetPosition({0, 7, 0}).SetLocalScale(2);
     EXPECT_THAT(Physics::Raycast(down)->point, IsNear({0, 8, 0}, 0.01f));

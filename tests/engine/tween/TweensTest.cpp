@@ -43,7 +43,9 @@ TEST_F(TweensTest, ReadsItsStartAfterTheDelayEasesOutAndEndsExactlyEvenWhileInac
 TEST_F(TweensTest, CountsLargeIntegersWithoutLoss) {
     constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
     std::vector<std::int64_t> shown;
-    Tweens::Value(box, kMost - 2, kMost, 2 * kFrame, [&](std::int64_t now) { shown.push_back(now); }).SetEase(Ease::Linear);
+    Tweens::Value(box, kMost - 2, kMost, 2 * kFrame, [&](std::int64_t now) {
+        shown.push_back(now);
+    }).SetEase(Ease::Linear);
     StepFrames(3);
     EXPECT_THAT(shown, ElementsAre(kMost - 1, kMost));
 }
@@ -117,8 +119,9 @@ TEST_F(TweensTest, Rotates) {
         RotateMode mode;
         float from, given, halfway, end;
     };
-    for (const Case& turn : {Case{RotateMode::Shortest, 20, 320, 350, 320}, Case{RotateMode::Beyond360, 0, 360, 180, 0},
-                             Case{RotateMode::Beyond360, -40, 60, 10, 60}, Case{RotateMode::Additive, 30, 360, 210, 30}}) {
+    for (const Case& turn :
+         {Case{RotateMode::Shortest, 20, 320, 350, 320}, Case{RotateMode::Beyond360, 0, 360, 180, 0},
+          Case{RotateMode::Beyond360, -40, 60, 10, 60}, Case{RotateMode::Additive, 30, 360, 210, 30}}) {
         box.SetEulerAngles({0, turn.from, 0});
         Tweens::Rotate(box, Vec3(0, turn.given, 0), 1, turn.mode).SetEase(Ease::Linear);
         StepFrames(30);

@@ -23,9 +23,9 @@ protected:
 };
 
 TEST_F(AnimatorTest, ATriggerPlaysAClipOnceFromTheRestPoseAndTouchesNothingElse) {
-    auto& animator = object.Add<Animator>(
-        {.states = {{"Idle"}, {"Clap", Lift()}},
-         .transitions = {{"Idle", "Clap", Animator::OnTrigger("ClapTrigger")}, {"Clap", "Idle"}}});
+    auto& animator =
+        object.Add<Animator>({.states = {{"Idle"}, {"Clap", Lift()}},
+                              .transitions = {{"Idle", "Clap", Animator::OnTrigger("ClapTrigger")}, {"Clap", "Idle"}}});
     paw.SetLocalScale(3);
     animator.SetTrigger("ClapTrigger");
     StepFrames(30);

@@ -26,6 +26,16 @@ std::vector<Vec3> HullOf(const Mesh& mesh) {
     return hull;
 }
 
+/// Widens the side that a model rests on, so that a toy with a round bottom lands upright and stays recognisable.
+void AddFoot(Model& model) {
+    constexpr float kFootWidth = 0.65f;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+        const Vec2 spread = corner * kFootWidth;
+        const Vec3 towards = model.liesFlat ? Vec3(spread, 1) : Vec3(spread.x, -1, spread.y);
+        model.hull.push_back(model.bounds.Center() + model.bounds.Extents() * towards);
+    }
+}
+
 }  // namespace
 
 Model ModelBaker::Bake(const nlohmann::json& recipe) {
@@ -44,6 +54,7 @@ Model ModelBaker::Bake(const nlohmann::json& recipe) {
     model.bounds = model.full->LocalBounds();
     model.hull = HullOf(*model.full);
     model.liesFlat = root.BoolOr("flat", false);
+    AddFoot(model);
     for (const auto& [place, color, row] : sculpture.Bubbles()) {
         model.bubbles.push_back(
             {Placement::Mirror(2).Apply(place.offset), place.scale, Rgba8::From(color.r, color.g, color.b), row});
