@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <type_traits>
 
 #include "engine/core/Math.h"
@@ -25,7 +27,9 @@ private:
     static T Mix(const T& from, const T& to, float progress) {
         if constexpr (std::is_integral_v<T>) {
             // A long double holds every 64-bit integer.
-            return static_cast<T>(std::rint(from + (static_cast<long double>(to) - from) * progress));
+            const long double mixed = std::rint(from + (static_cast<long double>(to) - from) * progress);
+            return static_cast<T>(
+                std::clamp<long double>(mixed, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
         } else {
             return LerpUnclamped(from, to, progress);
         }
