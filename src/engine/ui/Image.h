@@ -24,6 +24,8 @@ public:
 
     const SpritePtr& Sprite() const { return _sprite; }
     void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
+    bool KeepsAspect() const { return _keepAspect; }
+    float Border() const { return _border; }
 
     void Paint(UiPainter& painter, const Rect& rect) const override;
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/data/GameContentTypes.h"
+#include "game/data/PropPack.h"
+#include "sdk/navigation/ContentParams.h"
+
+/// Offers a pack. The close callback is told whether the player took it.
+struct ItemPackPopupParams : PopupParams {
+    explicit ItemPackPopupParams(PropPack pack, std::string contentType = GameContentTypes::kItemPack,
+                                 ::NavigationType navigationType = ::NavigationType::Queue, bool forceShow = false)
+        : PopupParams(std::move(contentType), navigationType, forceShow), Pack(std::move(pack)) {}
+
+    PropPack Pack;
+};

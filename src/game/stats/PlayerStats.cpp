@@ -1,0 +1,96 @@
+#include "game/stats/PlayerStats.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Slot.h"
+#include "engine/core/TypeName.h"
+#include "engine/platform/Preferences.h"
+#include "sdk/runtime/CoroutineController.h"
+#include "sdk/runtime/ZorbLog.h"
+
+namespace {
+
+constexpr ZorbLog kLog{"PlayerStats", DebugLevels::Debug};
+constexpr float kSaveInterval = 15;  ///< Real seconds.
+
+struct Registry {
+    Ref<StatMap> stats;
+};
+
+void SaveToPlayerPrefs(const std::string& key, const BaseStat& stat) {
+    stat.Save(Preferences::Current(), key);
+    kLog.Debug(fmt::format("Value {} with Key {} Saved", stat.ToString(), key), "SaveToPlayerPrefs");
+}
+
+void PopulateFromPlayerPrefs(const std::string& key, BaseStat& stat) {
+    Preferences& store = Preferences::Current();
+    kLog.Debug("Populating " + key);
+    try {
+        stat.Load(store, key);
+        kLog.Debug(fmt::format("Value {} with Key {} Loaded", stat.ToString(), key), "PopulateFromPlayerPrefs");
+    } catch (const std::exception& error) {
+        // One damaged entry must not cost the player the game, nor the chance of having it repaired.
+        Log::Error(fmt::format("The saved {} is unreadable and starts afresh: {}", key, error.what()));
+        store.SetString(key + PlayerStats::kUnreadableSuffix, store.GetString(key));
+        SaveToPlayerPrefs(key, stat);
+    }
+}
+
+Routine SavePlayerStatsCoroutine(float seconds) {
+    while (true) {
+        PlayerStats::SaveDirtyStats();
+        co_await Wait::RealSeconds(seconds);
+    }
+}
+
+void LogMissing(std::string_view key) {
+    kLog.Error(fmt::format("{} does NOT exist in DefaultPlayerStats.", key));
+}
+
+}  // namespace
+
+void PlayerStats::Initialize(StatMap& stats) {
+    Slot<Registry>().stats = stats;
+    for (const auto& [key, stat] : stats) {
+        if (Preferences::Current().Has(key)) {
+            PopulateFromPlayerPrefs(key, *stat);
+        } else {
+            SaveToPlayerPrefs(key, *stat);
+        }
+    }
+    CoroutineController::StartCoroutine(Owner::Run(), SavePlayerStatsCoroutine(kSaveInterval),
+                                        "PlayerStatsSavePlayerStatsCoroutine");
+}
+
+void PlayerStats::SaveDirtyStats() {
+    const Ref<StatMap> stats = Slot<Registry>().stats;
+    if (!stats) return;
+    for (const auto& [key, stat] : *stats) {
+        if (!stat->IsDirty()) continue;
+        SaveToPlayerPrefs(key, *stat);
+        stat->SetDirty(false);
+        kLog.Debug(fmt::format(" {} stat saved as {}", key, TypeName(stat->GetStatType())), "SaveTimerCoroutine");
+    }
+}
+
+bool PlayerStats::HasStat(std::string_view key) {
+    return Slot<Registry>().stats->Find(key) != nullptr;
+}
+
+BaseStat& PlayerStats::Require(std::string_view key) {
+    try {
+        return Slot<Registry>().stats->At(key);
+    } catch (...) {
+        LogMissing(key);
+        throw;
+    }
+}
+
+void PlayerStats::ThrowWrongType(std::string_view key) {
+    LogMissing(key);
+    throw std::bad_cast();
+}
