@@ -7,6 +7,8 @@
 class InterstitialController : public Component {
 public:
     static bool IsInterstitialReady();
+    /// Seconds.
+    static float InterstitialCooldown();
     /// In a trading level: clears the flag and starts one more wait that sets it.
     static void StartInterstitialCooldown();
 

@@ -16,7 +16,6 @@ public:
     static Event<bool>& Completed();
 
     virtual bool ShouldIncreaseLeaderboardProgress() const { return true; }
-    virtual bool IsTradingLevel() const { return false; }
     virtual void Initialize(Action onInitialized);
     /// Subclasses call this first.
     virtual void Configure();

@@ -6,8 +6,14 @@
 
 /// The sorting orders of the scene's canvases, back to front.
 struct CanvasOrder {
+    static constexpr int kWorldInput = 0;  ///< Catches the touches that no control takes.
     static constexpr int kPanels = 100;
+    static constexpr int kTutorials = 130;
+    static constexpr int kHud = 150;
+    static constexpr int kLoading = 170;
+    static constexpr int kCrossfade = 180;
     static constexpr int kPopups = 200;
+    static constexpr int kFlyingCoins = 280;
     static constexpr int kOverlays = 300;
     static constexpr int kBanner = 800;
     static constexpr int kFullScreenAds = 900;

@@ -1,0 +1,18 @@
+#include "game/ui/panels/MainMenuPanel.h"
+
+#include "engine/core/Strings.h"
+#include "engine/ui/Text.h"
+#include "game/data/PlayerData.h"
+#include "sdk/navigation/Nav.h"
+#include "sdk/runtime/CoroutineController.h"
+
+void MainMenuPanel::DoWhenShown(Owner owner, std::function<void(MainMenuPanel&)> action) {
+    const auto shownMenu = [] { return Nav::Panel().ActiveView().As<MainMenuPanel>().Get(); };
+    CoroutineController::DoAfterCondition(std::move(owner), shownMenu, [=] { action(*shownMenu()); });
+}
+
+void MainMenuPanel::Open(const std::shared_ptr<PanelParams>& params) {
+    PanelView::Open(params);
+    SetIsSuccess(false);
+    _setup.levelText->SetText("LEVEL " + ToText(PlayerData::PlayerLevel()));
+}
