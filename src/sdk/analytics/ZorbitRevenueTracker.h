@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "sdk/runtime/ZorbLog.h"
+
+/// One milestone of an install's ad revenue.
+struct RevenueInfoDTO {
+    float Threshold = 0;  ///< US dollars.
+    std::string Suffix;   ///< Of the event's name and of the stored entries.
+};
+
+/// Who hears of a milestone.
+struct RevenueReceivers {
+    bool SendAppsflyer = true;
+    bool SendFacebook = true;
+    bool SendFirebase = true;
+};
+
+/// Keeps the stored total towards one milestone, and sends the milestone's event once for an install.
+class ZorbitRevenueTracker {
+public:
+    static constexpr ZorbLog kLog{"ZorbitRevenueTrackerController", DebugLevels::Debug};
+
+    ZorbitRevenueTracker(RevenueInfoDTO milestone, RevenueReceivers receivers)
+        : _milestone(std::move(milestone)), _receivers(receivers) {}
+
+    float RevenueAmount() const;
+    void SetRevenueAmount(float amount);
+    bool IsRevenueSent() const;
+
+    /// If the milestone is due, sends it and takes the amount off the total.
+    void TrySendRevenue(float amount);
+
+private:
+    void Send(const std::string& eventName) const;
+
+    RevenueInfoDTO _milestone;
+    RevenueReceivers _receivers;
+    bool _sending = false;
+};
