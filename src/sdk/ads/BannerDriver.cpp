@@ -5,7 +5,9 @@
 #include "engine/core/Strings.h"
 #include "sdk/runtime/CoroutineController.h"
 
-int BannerDriver::RequestDelay() const { return std::clamp(5 * _failCount + 5, 5, 30); }
+int BannerDriver::RequestDelay() const {
+    return std::clamp(5 * _failCount + 5, 5, 30);
+}
 
 void BannerDriver::Start() {
     if (!IsActive()) return kLog.Warning("Banners are DISABLED");

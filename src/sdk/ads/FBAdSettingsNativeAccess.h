@@ -5,5 +5,7 @@
 /// A setting of the social network's ads that only iOS has.
 class FBAdSettingsNativeAccess {
 public:
-    static void SetAdvertiserTrackingEnabled(bool /*enabled*/) { Log::Info("This method only works on real iOS device."); }
+    static void SetAdvertiserTrackingEnabled(bool /*enabled*/) {
+        Log::Info("This method only works on real iOS device.");
+    }
 };

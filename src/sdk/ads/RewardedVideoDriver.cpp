@@ -15,7 +15,9 @@ constexpr float kResultDelay = 0.2f;
 
 }  // namespace
 
-bool RewardedVideoDriver::IsWatchable() const { return InternetConnectionController::HasConnection() && IsActive(); }
+bool RewardedVideoDriver::IsWatchable() const {
+    return InternetConnectionController::HasConnection() && IsActive();
+}
 
 void RewardedVideoDriver::Start(std::string reason, EventParameters parameters) {
     if (!IsActive()) return kLog.Warning("Rewarded Video is disabled");

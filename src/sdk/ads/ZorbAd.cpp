@@ -51,8 +51,8 @@ void OnImpression(const AdImpression& reported) {
         .EcpmPayload = reported.encryptedCpm,
     };
     ZorbAd::ImpressionTracked().Raise(impression);
-    kLog.Debug(fmt::format("Impression Data: {} by {}, {} USD", impression.AdUnit, impression.AdNetwork,
-                           impression.Revenue));
+    kLog.Debug(
+        fmt::format("Impression Data: {} by {}, {} USD", impression.AdUnit, impression.AdNetwork, impression.Revenue));
     ReportToService(impression);
 }
 
@@ -126,11 +126,17 @@ void ZorbAd::OnAuthorizationStatusChanged(IDFAAuthorizationStatus /*status*/) {
     FBAdSettingsNativeAccess::SetAdvertiserTrackingEnabled(false);
 }
 
-Event<const ZorbImpressionData&>& ZorbAd::ImpressionTracked() { return Slot<ImpressionEvents>().tracked; }
+Event<const ZorbImpressionData&>& ZorbAd::ImpressionTracked() {
+    return Slot<ImpressionEvents>().tracked;
+}
 
-void ZorbAd::OnAwake() { InternetConnectionController::Initialize(); }
+void ZorbAd::OnAwake() {
+    InternetConnectionController::Initialize();
+}
 
-void ZorbAd::OnApplicationPause(bool paused) { ExternalSdk<AdMediation>::Get().SetPaused(paused); }
+void ZorbAd::OnApplicationPause(bool paused) {
+    ExternalSdk<AdMediation>::Get().SetPaused(paused);
+}
 
 std::string ZorbAd::ChooseAppKey() const {
     const Device& device = Platform::Current().device;

@@ -21,14 +21,18 @@ struct PublishedAdEvents : AdEvents {
     Event<> InterstitialCantBeWatched;
 };
 
-PublishedAdEvents& Published() { return Slot<PublishedAdEvents>(); }
+PublishedAdEvents& Published() {
+    return Slot<PublishedAdEvents>();
+}
 
 template <class... Args>
 void Repeat(Owner owner, Event<Args...>& from, Event<Args...>& to) {
     from.Subscribe(owner, [&to](Args... args) { to.Raise(args...); });
 }
 
-bool IsFullScreen(AdFormat format) { return format == AdFormat::Interstitial || format == AdFormat::RewardedVideo; }
+bool IsFullScreen(AdFormat format) {
+    return format == AdFormat::Interstitial || format == AdFormat::RewardedVideo;
+}
 
 /// "01/05/2026 09:30:00"
 std::string GeneralText(DateTime time) {
@@ -40,9 +44,13 @@ std::string GeneralText(DateTime time) {
 
 }  // namespace
 
-void ZorbAdController::InitializeAds() { Wrapper()->ToggleAds(true, true, true); }
+void ZorbAdController::InitializeAds() {
+    Wrapper()->ToggleAds(true, true, true);
+}
 
-void ZorbAdController::SetContent(bool isAllowed) { Wrapper()->SetConsent(isAllowed, true); }
+void ZorbAdController::SetContent(bool isAllowed) {
+    Wrapper()->SetConsent(isAllowed, true);
+}
 
 void ZorbAdController::StartBanner() {
     kLog.Info("Starting Banner");
@@ -55,13 +63,20 @@ void ZorbAdController::ToggleBannerVisibility(bool show) {
     Wrapper()->ToggleBannerVisibility(show && InternetConnectionController::HasConnection());
 }
 
-bool ZorbAdController::IsBannerReady() const { return Wrapper()->IsBannerReady(); }
-bool ZorbAdController::IsBannerVisible() const { return Wrapper()->IsBannerVisible(); }
-bool ZorbAdController::IsInterstitialReady() const { return Wrapper()->IsInterstitialReady(); }
+bool ZorbAdController::IsBannerReady() const {
+    return Wrapper()->IsBannerReady();
+}
+bool ZorbAdController::IsBannerVisible() const {
+    return Wrapper()->IsBannerVisible();
+}
+bool ZorbAdController::IsInterstitialReady() const {
+    return Wrapper()->IsInterstitialReady();
+}
 
 std::string ZorbAdController::StartInterstitial() {
     if (IsInterstitialInCooldown()) {
-        kLog.Warning("Interstitial can't be watched now. Wait " + ToText(RemainingInterstitialCooldown()) + " seconds.");
+        kLog.Warning("Interstitial can't be watched now. Wait " + ToText(RemainingInterstitialCooldown()) +
+                     " seconds.");
         InterstitialCantBeWatched().Raise();
         return _lastStartInterstitialResult = StartInterstitialResult::kOnCooldown;
     }
@@ -79,7 +94,9 @@ void ZorbAdController::DelayInterstitialAdsFor(float seconds) {
     if (seconds > 0) _nextInterstitalDate = Time::UtcNow().AddSeconds(seconds);
 }
 
-int ZorbAdController::ShownInterstitialCount() { return Preferences::Current().GetInt(kShownInterstitialCountKey); }
+int ZorbAdController::ShownInterstitialCount() {
+    return Preferences::Current().GetInt(kShownInterstitialCountKey);
+}
 
 void ZorbAdController::SetShownInterstitialCount(int count) {
     Preferences::Current().SetInt(kShownInterstitialCountKey, count);
@@ -90,26 +107,54 @@ void ZorbAdController::StartRewarded(const std::string& reason, EventParameters 
     Wrapper()->StartRewardedVideo(reason, std::move(parameters));
 }
 
-bool ZorbAdController::IsRewardedVideoReady() const { return Wrapper()->IsRewardedVideoReady(); }
-bool ZorbAdController::IsRewardedVideoCaching() const { return Wrapper()->IsRewardedVideoWatchable(); }
+bool ZorbAdController::IsRewardedVideoReady() const {
+    return Wrapper()->IsRewardedVideoReady();
+}
+bool ZorbAdController::IsRewardedVideoCaching() const {
+    return Wrapper()->IsRewardedVideoWatchable();
+}
 
 bool ZorbAdController::IsRewardedVideoWatchable() const {
     return InternetConnectionController::HasConnection() && (IsRewardedVideoReady() || IsRewardedVideoCaching());
 }
 
-void ZorbAdController::ForceShowInterstitial() { ExternalSdk<AdMediation>::Get().ShowInterstitial(); }
-void ZorbAdController::ShowIronSourceIntegrationTest() { ExternalSdk<AdMediation>::Get().CheckIntegration(); }
+void ZorbAdController::ForceShowInterstitial() {
+    ExternalSdk<AdMediation>::Get().ShowInterstitial();
+}
+void ZorbAdController::ShowIronSourceIntegrationTest() {
+    ExternalSdk<AdMediation>::Get().CheckIntegration();
+}
 
-Event<AdFormat, AdNetworkResult>& ZorbAdController::AdRequestResult() { return Published().AdRequestResult; }
-Event<AdFormat>& ZorbAdController::AdStarted() { return Published().AdStarted; }
-Event<AdFormat, AdUserResult>& ZorbAdController::AdFinished() { return Published().AdFinished; }
-Event<bool>& ZorbAdController::BannerVisibilityStateChanged() { return Published().BannerVisibilityStateChanged; }
-Event<>& ZorbAdController::InterstitialStartAttempted() { return Published().InterstitialStartAttempted; }
-Event<>& ZorbAdController::InterstitialCantBeWatched() { return Published().InterstitialCantBeWatched; }
-Event<>& ZorbAdController::RewardedStartAttempted() { return Published().RewardedAttempted; }
-Event<>& ZorbAdController::StartedToWaitForRewardedVideo() { return Published().StartedToWaitForRewardedVideo; }
-Event<>& ZorbAdController::StoppedToWaitForRewardedVideo() { return Published().StoppedToWaitForRewardedVideo; }
-RewardedVideoFinishedEvent& ZorbAdController::RewardedVideoFinished() { return Published().RewardedVideoFinished; }
+Event<AdFormat, AdNetworkResult>& ZorbAdController::AdRequestResult() {
+    return Published().AdRequestResult;
+}
+Event<AdFormat>& ZorbAdController::AdStarted() {
+    return Published().AdStarted;
+}
+Event<AdFormat, AdUserResult>& ZorbAdController::AdFinished() {
+    return Published().AdFinished;
+}
+Event<bool>& ZorbAdController::BannerVisibilityStateChanged() {
+    return Published().BannerVisibilityStateChanged;
+}
+Event<>& ZorbAdController::InterstitialStartAttempted() {
+    return Published().InterstitialStartAttempted;
+}
+Event<>& ZorbAdController::InterstitialCantBeWatched() {
+    return Published().InterstitialCantBeWatched;
+}
+Event<>& ZorbAdController::RewardedStartAttempted() {
+    return Published().RewardedAttempted;
+}
+Event<>& ZorbAdController::StartedToWaitForRewardedVideo() {
+    return Published().StartedToWaitForRewardedVideo;
+}
+Event<>& ZorbAdController::StoppedToWaitForRewardedVideo() {
+    return Published().StoppedToWaitForRewardedVideo;
+}
+RewardedVideoFinishedEvent& ZorbAdController::RewardedVideoFinished() {
+    return Published().RewardedVideoFinished;
+}
 
 Event<>& ZorbAdController::RewardedVideoStartRequestReceivedLocally() {
     return Published().RewardedVideoStartRequestReceivedLocally;
@@ -154,7 +199,9 @@ void ZorbAdController::Start() {
     InitializeAds();
 }
 
-Ref<ZorbAd> ZorbAdController::Wrapper() const { return GetObject().Get<ZorbAd>(); }
+Ref<ZorbAd> ZorbAdController::Wrapper() const {
+    return GetObject().Get<ZorbAd>();
+}
 
 void ZorbAdController::BeginInitialCooldown(RemoteInt& setting, const char* settingName) {
     const int initialCooldown = setting.Value();

@@ -14,4 +14,6 @@ inline std::optional<std::string> ShowEventOf(AdFormat format, const ZorbLog& lo
     return name;
 }
 
-inline std::string LevelReachedEventOf(int level) { return "level_reached_" + std::to_string(level); }
+inline std::string LevelReachedEventOf(int level) {
+    return "level_reached_" + std::to_string(level);
+}

@@ -5,7 +5,8 @@
 using Connector = ZorbAnalyticsConnectorBase;
 
 ZorbAnalyticsConnectorBase::ZorbAnalyticsConnectorBase() {
-    ZorbAnalyticsController::Events().AnalyticsControllerInitialized.SubscribeOnce(this, &Connector::InitializeConnector);
+    ZorbAnalyticsController::Events().AnalyticsControllerInitialized.SubscribeOnce(this,
+                                                                                   &Connector::InitializeConnector);
 }
 
 void ZorbAnalyticsConnectorBase::InitializeConnector() {

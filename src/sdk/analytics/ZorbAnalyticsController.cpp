@@ -44,7 +44,9 @@ void ZorbAnalyticsController::ReportFirstLevelCompleted() {
     Report("FirstLevelCompleted");
 }
 
-AnalyticsEvents& ZorbAnalyticsController::Events() { return Slot<AnalyticsEvents>(); }
+AnalyticsEvents& ZorbAnalyticsController::Events() {
+    return Slot<AnalyticsEvents>();
+}
 
 bool ZorbAnalyticsController::CheckImpression(const ZorbImpressionData& impression, const ZorbLog& log) {
     if (impression.AdUnit.empty() || impression.Currency.empty()) {

@@ -25,7 +25,9 @@ struct CrashContext {
     std::uint64_t nextScreenIndex = 0;
 };
 
-CrashAnalyticsSdk& Sdk() { return ExternalSdk<CrashAnalyticsSdk>::Get(); }
+CrashAnalyticsSdk& Sdk() {
+    return ExternalSdk<CrashAnalyticsSdk>::Get();
+}
 
 void AddScreen(const std::string& contentType) {
     auto& context = Slot<CrashContext>();

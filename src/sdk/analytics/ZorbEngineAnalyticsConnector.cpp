@@ -18,14 +18,18 @@ void ZorbEngineAnalyticsConnector::Report(const std::string& eventName, std::opt
     ExternalSdk<EngineAnalyticsSdk>::Get().CustomEvent(eventName, parameters);
 }
 
-void ZorbEngineAnalyticsConnector::OnInterstitialAttempted() { Report("InterstitialAttempt", {}, {}); }
+void ZorbEngineAnalyticsConnector::OnInterstitialAttempted() {
+    Report("InterstitialAttempt", {}, {});
+}
 
 void ZorbEngineAnalyticsConnector::OnAdStarted(AdFormat format) {
     if (const auto event = ShowEventOf(format, kLog)) Report(*event, {}, {});
 }
 
 // The hub passes on only a banner's fill.
-void ZorbEngineAnalyticsConnector::OnAdRequestResult(AdFormat, AdNetworkResult) { Report("BannerWatched", {}, {}); }
+void ZorbEngineAnalyticsConnector::OnAdRequestResult(AdFormat, AdNetworkResult) {
+    Report("BannerWatched", {}, {});
+}
 
 void ZorbEngineAnalyticsConnector::OnRewardedVideoFinished(const std::string& reason, AdUserResult result,
                                                            const EventParameters& parameters) {

@@ -13,7 +13,9 @@ namespace {
 
 constexpr ZorbLog kLog{"ZorbFacebookController", DebugLevels::Debug};
 
-SocialSdk& Sdk() { return ExternalSdk<SocialSdk>::Get(); }
+SocialSdk& Sdk() {
+    return ExternalSdk<SocialSdk>::Get();
+}
 
 void Activate(bool advertiserTracking) {
     Sdk().SetAdvertiserTrackingEnabled(advertiserTracking);

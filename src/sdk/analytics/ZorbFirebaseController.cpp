@@ -22,7 +22,9 @@ struct AnalyticsSdkState {
     Event<> initialized;
 };
 
-CrashAnalyticsSdk& Sdk() { return ExternalSdk<CrashAnalyticsSdk>::Get(); }
+CrashAnalyticsSdk& Sdk() {
+    return ExternalSdk<CrashAnalyticsSdk>::Get();
+}
 
 void OnDependenciesChecked(int status) {
     auto& state = Slot<AnalyticsSdkState>();
@@ -65,14 +67,18 @@ void ZorbFirebaseController::Initialize() {
     ZorbAd::ImpressionTracked().Subscribe(Owner::Run(), OnImpressionTracked);
 }
 
-bool ZorbFirebaseController::IsFirebaseAssigned() { return Slot<AnalyticsSdkState>().assigned; }
+bool ZorbFirebaseController::IsFirebaseAssigned() {
+    return Slot<AnalyticsSdkState>().assigned;
+}
 
 void ZorbFirebaseController::DoAfterInitialized(Owner owner, Action action) {
     if (IsFirebaseAssigned()) return action();
     Initialized().SubscribeOnce(owner, std::move(action));
 }
 
-Event<>& ZorbFirebaseController::Initialized() { return Slot<AnalyticsSdkState>().initialized; }
+Event<>& ZorbFirebaseController::Initialized() {
+    return Slot<AnalyticsSdkState>().initialized;
+}
 
 void ZorbFirebaseController::SendCustomEvent(const std::string& eventName) {
     kLog.Debug("Sending event for Firebase Analytics triggered for event: " + eventName);
@@ -82,20 +88,27 @@ void ZorbFirebaseController::SendCustomEvent(const std::string& eventName) {
 
 void ZorbFirebaseController::SendCustomEventWithParameter(const std::string& eventName,
                                                           const std::string& parameterName, int value) {
-    kLog.Debug(fmt::format("Sending event with parameter {} and value {} for Firebase Analytics triggered for event: {}",
-                           parameterName, value, eventName));
+    kLog.Debug(
+        fmt::format("Sending event with parameter {} and value {} for Firebase Analytics triggered for event: {}",
+                    parameterName, value, eventName));
     Sdk().LogEvent(eventName, {{parameterName, value}});
 }
 
-void ZorbFirebaseController::SendLevelReachedEvent(int level) { SendCustomEvent(LevelReachedEventOf(level)); }
+void ZorbFirebaseController::SendLevelReachedEvent(int level) {
+    SendCustomEvent(LevelReachedEventOf(level));
+}
 
-int ZorbFirebaseController::InterstitialWatchCount() { return Preferences::Current().GetInt(kInterstitialWatchCountKey); }
+int ZorbFirebaseController::InterstitialWatchCount() {
+    return Preferences::Current().GetInt(kInterstitialWatchCountKey);
+}
 
 void ZorbFirebaseController::SetInterstitialWatchCount(int count) {
     Preferences::Current().SetInt(kInterstitialWatchCountKey, count);
 }
 
-int ZorbFirebaseController::RewardedWatchCount() { return Preferences::Current().GetInt(kRewardedWatchCountKey); }
+int ZorbFirebaseController::RewardedWatchCount() {
+    return Preferences::Current().GetInt(kRewardedWatchCountKey);
+}
 
 void ZorbFirebaseController::SetRewardedWatchCount(int count) {
     Preferences::Current().SetInt(kRewardedWatchCountKey, count);

@@ -21,12 +21,17 @@ namespace {
 constexpr ZorbLog kLog{"ZorbGMAppsFlyerController", DebugLevels::Debug};
 
 /// Members of the conversion data that the game-master service has no use for.
-constexpr const char* kExcludedFields[] = {
-    "click_time", "is_branded_link", "ts", "agency", "http_referrer", "af_cpi", "cost_cents_USD", "is_universal_link",
-    "install_time", "iscache", "af_click_lookback", "af_r", "clickid", "is_first_launch", "redirect_response_data",
-    "orig_cost", "match_type", "retargeting_conversion_type", "af_message"};
+constexpr const char* kExcludedFields[] = {"click_time",     "is_branded_link",   "ts",
+                                           "agency",         "http_referrer",     "af_cpi",
+                                           "cost_cents_USD", "is_universal_link", "install_time",
+                                           "iscache",        "af_click_lookback", "af_r",
+                                           "clickid",        "is_first_launch",   "redirect_response_data",
+                                           "orig_cost",      "match_type",        "retargeting_conversion_type",
+                                           "af_message"};
 
-AttributionSdk& Sdk() { return ExternalSdk<AttributionSdk>::Get(); }
+AttributionSdk& Sdk() {
+    return ExternalSdk<AttributionSdk>::Get();
+}
 
 const char* NameOf(IDFAAuthorizationStatus status) {
     constexpr const char* kNames[] = {"NotNecessary", "NotDetermined", "Restricted", "Denied", "Authorized"};

@@ -18,7 +18,8 @@ void ZorbitRevenueTrackerController::OnEnable() {
 }
 
 void ZorbitRevenueTrackerController::Start() {
-    for (const RevenueInfoDTO& milestone : _setup.milestones) _revenueTrackers.emplace_back(milestone, _setup.receivers);
+    for (const RevenueInfoDTO& milestone : _setup.milestones)
+        _revenueTrackers.emplace_back(milestone, _setup.receivers);
     kLog.Debug(fmt::format("Initializing ZorbGMRevenueTracker.\nThread ID: {}",
                            std::hash<std::thread::id>()(std::this_thread::get_id())));
     kLog.Debug(fmt::format("{} tracker found.", _revenueTrackers.size()));
@@ -29,7 +30,9 @@ void ZorbitRevenueTrackerController::Start() {
     });
 }
 
-void ZorbitRevenueTrackerController::OnDisable() { ZorbAd::ImpressionTracked().UnsubscribeAll(this); }
+void ZorbitRevenueTrackerController::OnDisable() {
+    ZorbAd::ImpressionTracked().UnsubscribeAll(this);
+}
 
 void ZorbitRevenueTrackerController::OnApplicationFocus(bool focused) {
     if (!focused) Flush();
