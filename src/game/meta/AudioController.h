@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/platform/AudioOutput.h"
+#include "sdk/runtime/SingletonBehaviour.h"
+
+class AudioSource;
+
+/// The occasions on which the table makes a sound.
+enum class AudioOwner { TableButtonClick, ItemSpawn, ItemPutDownOnTable, TradeAccept };
+
+struct ClipItem {
+    AudioOwner owner = AudioOwner::TableButtonClick;
+    std::shared_ptr<const SoundClip> clip;
+    SoundSettings settings;
+};
+
+/// Plays the table's sounds through one source, so that each cuts off the one before.
+class AudioController : public SingletonBehaviour<AudioController> {
+public:
+    struct Setup {
+        std::vector<ClipItem> audioClips;
+        Ref<AudioSource> source;
+    };
+
+    explicit AudioController(Setup setup) : _setup(std::move(setup)) {}
+
+    /// Silent unless both the remote settings and the player want sound.
+    static void Play(AudioOwner owner);
+
+private:
+    Setup _setup;
+};

@@ -1,0 +1,121 @@
+#include "game/trading/BarvonneLevelBehaviour.h"
+
+#include "engine/core/Slot.h"
+#include "game/data/GameConfig.h"
+#include "game/data/GameContentTypes.h"
+#include "game/flow/GameController.h"
+#include "game/flow/InGameController.h"
+#include "game/props/InventoryPanelController.h"
+#include "game/props/PlayerPropController.h"
+#include "game/props/ResourcesController.h"
+#include "game/trading/OpponentBehaviour.h"
+#include "game/trading/PlayerBehaviour.h"
+#include "game/trading/PlayerController.h"
+#include "game/trading/PropBehaviour.h"
+#include "game/trading/TableFallBehaviour.h"
+#include "game/trading/TradingController.h"
+#include "game/ui/panels/InGamePanelParams.h"
+#include "game/ui/panels/MainMenuPanel.h"
+#include "game/ui/tutorials/TutorialController.h"
+#include "sdk/navigation/Nav.h"
+#include "sdk/runtime/CoroutineController.h"
+#include "sdk/runtime/ZorbRateUsController.h"
+
+namespace {
+
+struct TradingLevelEvents {
+    Event<float> profitUpdated;
+    Event<> readyToPlay;
+};
+
+constexpr int kDragAction = 1;
+
+void AddCopies(PropList& stock, const PropTemplate& kind, int count, CharacterBehaviour& holder, Vec3 position) {
+    for (int copy = 0; copy < count; ++copy) {
+        stock.emplace_back(kind.Instantiate(
+            {.parent = holder.GetTransform(), .position = position, .rotation = kNoRotation, .active = false}));
+    }
+}
+
+}  // namespace
+
+Event<float>& BarvonneLevelBehaviour::ProfitUpdated() {
+    return Slot<TradingLevelEvents>().profitUpdated;
+}
+
+Event<>& BarvonneLevelBehaviour::ReadyToPlay() {
+    return Slot<TradingLevelEvents>().readyToPlay;
+}
+
+bool BarvonneLevelBehaviour::IsCurrent() {
+    return static_cast<bool>(InGameController::Instance()->CurrentLevel().As<BarvonneLevelBehaviour>());
+}
+
+void BarvonneLevelBehaviour::Configure() {
+    LevelBehaviour::Configure();
+    SetProps();
+
+    const auto referee = TradingController::Instance();
+    TableFallBehaviour::Completed().SubscribeOnce(this, &BarvonneLevelBehaviour::OnTableLanded);
+    referee->Exchanged.Subscribe(this, [](const TradeExchangeData& data) { FireProfitUpdate(data.PlayerProfitRatio); });
+    referee->TradeGoalReached.SubscribeOnce(this, &BarvonneLevelBehaviour::End);
+    PlayerBehaviour::OutOfProps().SubscribeOnce(this, [this] { End(false); });
+    ResetMenuWhenShown();
+}
+
+void BarvonneLevelBehaviour::Dispose() {
+    LevelBehaviour::Dispose();
+    InventoryPanelController::Instance()->Dispose();
+}
+
+void BarvonneLevelBehaviour::SetProps() {
+    const Inventory& owned = PlayerPropController::Instance()->OwnedProps();
+    SpawnPlayerProps(owned);
+    SpawnOpponentProps(owned);
+}
+
+void BarvonneLevelBehaviour::SpawnPlayerProps(const Inventory& items) {
+    PropList stock;
+    for (const InventoryItem& item : items) {
+        const auto& kind = ResourcesController::Instance()->GetProp(item.Guid());
+        AddCopies(stock, kind, item.Count, *_setup.player, _setup.propSpawnPosSecondary);
+    }
+    _setup.player->Initialize(std::move(stock));
+    InventoryPanelController::Instance()->InitializeInventoryPanel(items);
+}
+
+void BarvonneLevelBehaviour::SpawnOpponentProps(const Inventory& items) {
+    PropList stock;
+    for (const InventoryItem& item : items) {
+        const auto& kind = ResourcesController::Instance()->GetProp(item.Guid());
+        AddCopies(stock, kind, kind.Data().IncreaseCount(), *_setup.opponent, _setup.propSpawnPosSecondary);
+    }
+    _setup.opponent->Initialize(std::move(stock));
+}
+
+void BarvonneLevelBehaviour::OnTableLanded() {
+    ReadyToPlay().Raise();
+    PlayerController::Instance()->SetCanPlay(true);
+    ZorbRateUsController::ShowRateUs();
+
+    const bool drags = GameConfig::SliderActionType() == kDragAction;
+    TutorialController::Instance()->Play(drags ? TutorialType::DragAndDropBlocker : TutorialType::TapSlider, this,
+                                         [this] {
+                                             if (!_ended) OpenInGamePanel(InGamePanelParams(true));
+                                         });
+    _setup.opponent->ToggleHand(true);
+}
+
+void BarvonneLevelBehaviour::ResetMenuWhenShown() {
+    const auto shownMenu = [] { return Nav::Panel().ActivePanelView().As<MainMenuPanel>(); };
+    CoroutineController::DoAfterCondition(
+        this, [=] { return static_cast<bool>(shownMenu()); },
+        [=] {
+            if (!GameController::TabSystemEnabled()) shownMenu()->ResetElementsPos();
+        });
+}
+
+// The opponent plays on after the player's last prop is down, and must not end the level a second time.
+void BarvonneLevelBehaviour::End(bool success) {
+    if (!std::exchange(_ended, true)) Complete(success, 0);
+}

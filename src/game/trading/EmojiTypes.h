@@ -1,0 +1,4 @@
+#pragma once
+
+/// What the opponent's speech bubble can say.
+enum class EmojiTypes { Trade, AddMore, YouAreBoring, Heey, AreYouThere };
