@@ -5,7 +5,7 @@
 #include "game/data/GameContentTypes.h"
 #include "game/flow/GameController.h"
 #include "game/flow/InGameController.h"
-#include "game/props/InventoryPanelController.h"
+#include "game/props/slider/InventoryPanelController.h"
 #include "game/props/PlayerPropController.h"
 #include "game/props/ResourcesController.h"
 #include "game/trading/OpponentBehaviour.h"
@@ -29,9 +29,10 @@ struct TradingLevelEvents {
 };
 
 constexpr int kDragAction = 1;
+constexpr int kMostCopies = 100;  ///< Counts are remote or saved, and no level gets through more.
 
 void AddCopies(PropList& stock, const PropTemplate& kind, int count, CharacterBehaviour& holder, Vec3 position) {
-    for (int copy = 0; copy < count; ++copy) {
+    for (int copy = 0; copy < std::min(count, kMostCopies); ++copy) {
         stock.emplace_back(kind.Instantiate(
             {.parent = holder.GetTransform(), .position = position, .rotation = kNoRotation, .active = false}));
     }
@@ -68,8 +69,16 @@ void BarvonneLevelBehaviour::Dispose() {
     InventoryPanelController::Instance()->Dispose();
 }
 
+BarvonneLevelBehaviour::Inventory BarvonneLevelBehaviour::OwnedProps() {
+    const auto& saved = PlayerPropController::Instance()->OwnedProps();
+    Inventory owned(saved.begin(), saved.end());
+    // A save may name props that this version does not know.
+    std::erase_if(owned, [](const auto& item) { return !ResourcesController::Instance()->GetPropData(item.Guid()); });
+    return owned;
+}
+
 void BarvonneLevelBehaviour::SetProps() {
-    const Inventory& owned = PlayerPropController::Instance()->OwnedProps();
+    const Inventory owned = OwnedProps();
     SpawnPlayerProps(owned);
     SpawnOpponentProps(owned);
 }
@@ -77,7 +86,7 @@ void BarvonneLevelBehaviour::SetProps() {
 void BarvonneLevelBehaviour::SpawnPlayerProps(const Inventory& items) {
     PropList stock;
     for (const InventoryItem& item : items) {
-        const auto& kind = ResourcesController::Instance()->GetProp(item.Guid());
+        const PropTemplate kind = ResourcesController::Instance()->GetProp(item.Guid());
         AddCopies(stock, kind, item.Count, *_setup.player, _setup.propSpawnPosSecondary);
     }
     _setup.player->Initialize(std::move(stock));
@@ -87,7 +96,7 @@ void BarvonneLevelBehaviour::SpawnPlayerProps(const Inventory& items) {
 void BarvonneLevelBehaviour::SpawnOpponentProps(const Inventory& items) {
     PropList stock;
     for (const InventoryItem& item : items) {
-        const auto& kind = ResourcesController::Instance()->GetProp(item.Guid());
+        const PropTemplate kind = ResourcesController::Instance()->GetProp(item.Guid());
         AddCopies(stock, kind, kind.Data().IncreaseCount(), *_setup.opponent, _setup.propSpawnPosSecondary);
     }
     _setup.opponent->Initialize(std::move(stock));

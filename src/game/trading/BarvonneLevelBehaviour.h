@@ -5,7 +5,6 @@
 #include "engine/core/Math.h"
 #include "game/data/InventoryItem.h"
 #include "game/flow/LevelBehaviour.h"
-#include "game/stats/ObservableList.h"
 
 class OpponentBehaviour;
 class PlayerBehaviour;
@@ -33,7 +32,9 @@ public:
     void Dispose() override;
 
 protected:
-    using Inventory = ObservableList<InventoryItem>;
+    using Inventory = std::vector<InventoryItem>;
+
+    static Inventory OwnedProps();
 
     virtual void SetProps();
     /// As many copies as each entry counts. Also fills the inventory panel.

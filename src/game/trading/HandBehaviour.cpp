@@ -59,14 +59,13 @@ Routine HandBehaviour::Throw(Ref<OpponentBehaviour> opponent, Ref<PropBehaviour>
     co_await Carry(prop, GameConfig::FastItemThrow() ? 0.3f : 1.0f);
     AudioController::Play(AudioOwner::ItemPutDownOnTable);
     ReturnToDefaultPos();
-    LetGo(*opponent, *prop, TableBehaviour::TableTransform());
+    LetGo(*opponent, *prop);
 }
 
 Routine HandBehaviour::Deal(Ref<OpponentBehaviour> opponent, Ref<PropBehaviour> prop, float duration) {
     while (_tweening) co_await Wait::Frame();
     co_await Carry(prop, duration);
-    // On the table rather than beside the hand, or it would stay behind when the table turns.
-    LetGo(*opponent, *prop, TableBehaviour::TableTransform());
+    LetGo(*opponent, *prop);
 }
 
 Routine HandBehaviour::Carry(Ref<PropBehaviour> prop, float duration) {
@@ -86,9 +85,9 @@ Routine HandBehaviour::Carry(Ref<PropBehaviour> prop, float duration) {
     co_await Wait::Until(this, &HandBehaviour::Released);
 }
 
-void HandBehaviour::LetGo(OpponentBehaviour& opponent, PropBehaviour& prop, Ref<Transform> parent) {
+void HandBehaviour::LetGo(OpponentBehaviour& opponent, PropBehaviour& prop) {
     _tweening = false;
-    prop.GetTransform().SetParent(parent);
+    prop.GetTransform().SetParent(TableBehaviour::TableTransform());
     prop.ToggleKinematic(false);
     TradingController::Instance()->PlaceProp(opponent, prop);
 }

@@ -67,7 +67,7 @@ private:
     Routine Throw(Ref<OpponentBehaviour> opponent, Ref<PropBehaviour> prop);
     Routine Deal(Ref<OpponentBehaviour> opponent, Ref<PropBehaviour> prop, float duration);
     Routine Carry(Ref<PropBehaviour> prop, float duration);
-    void LetGo(OpponentBehaviour& opponent, PropBehaviour& prop, Ref<Transform> parent);
+    void LetGo(OpponentBehaviour& opponent, PropBehaviour& prop);
     Vec3 GetRandomPositionForPlacePath();
 
     const std::vector<Vec3>& SweepPath() const;

@@ -8,7 +8,7 @@
 #include "game/foundation/InputController.h"
 #include "game/foundation/ItemDropAreaBehaviour.h"
 #include "game/foundation/Layers.h"
-#include "game/props/PropSliderItemElement.h"
+#include "game/props/slider/PropSliderItemElement.h"
 #include "game/props/ResourcesController.h"
 #include "game/trading/PlayerBehaviour.h"
 #include "game/trading/PlayerController.h"

@@ -5,7 +5,6 @@
 #include "game/trading/EmojiTypes.h"
 
 class OpponentEmojiElement;
-class PropData;
 enum class ItemName;
 
 /// The computer's side of the table. It answers each move of the player by the deal: the value that the player has
@@ -26,6 +25,8 @@ public:
 
     /// Its hand is neither carrying nor sweeping.
     bool IsReady() const;
+    /// How often in a row it has asked for more.
+    int RequestCount() const { return _requestCount; }
     void ToggleHand(bool state);
     Ref<Transform> GrabTransform() const;
     /// Of the props it began the level with. Throws if there were none.
@@ -83,6 +84,6 @@ private:
     TradeActionType _lastPerformedActionByMe = TradeActionType::None;
     TradeActionType _lastPerformedActionByOpponent = TradeActionType::None;
     TradeActionType _forcedAction = TradeActionType::None;
-    int _requestCount = 0;  ///< In a row.
+    int _requestCount = 0;  
     int _turn = 0;          ///< Placements and requests answered since it last opened a trade.
 };

@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/IContactListener.h"
 #include "engine/scene/Component.h"
-#include "game/foundation/IItemData.h"
+#include "game/data/IItemData.h"
 
 class PropData;
 class Rigidbody;

@@ -9,7 +9,7 @@
 #include "game/flow/InterstitialController.h"
 #include "game/flow/LevelBehaviour.h"
 #include "game/foundation/InputController.h"
-#include "game/props/PropSliderItemElement.h"
+#include "game/props/slider/PropSliderItemElement.h"
 #include "game/trading/OpponentBehaviour.h"
 #include "game/trading/PlayerBehaviour.h"
 #include "game/trading/PropBehaviour.h"

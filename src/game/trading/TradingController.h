@@ -47,6 +47,8 @@ public:
     Ref<PlayerBehaviour> Player() const { return _setup.player; }
     Ref<OpponentBehaviour> Opponent() const { return _setup.opponent; }
     bool CheckIfCharactersReady() const;
+    bool IsTradeOpen() const { return _tradeOpen; }
+    TradeActionType LastActionOfOpponent() const { return _lastPerformedActionByOpponent; }
     /// A trade is open and it is the player who is to act.
     bool IsPlayersTurn() const;
 

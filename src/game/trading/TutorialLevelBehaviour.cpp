@@ -2,7 +2,6 @@
 
 #include "game/data/PlayerData.h"
 #include "game/flow/GameController.h"
-#include "game/props/PlayerPropController.h"
 #include "game/props/ResourcesController.h"
 #include "game/trading/TradingController.h"
 #include "game/trading/TutorialCharacters.h"
@@ -29,6 +28,6 @@ void TutorialLevelBehaviour::SetProps() {
         SpawnPlayerProps(pack);
     } else {
         SpawnOpponentProps(resources->GetPropPack(_opponentPropPack)->Props());
-        SpawnPlayerProps(PlayerPropController::Instance()->OwnedProps());
+        SpawnPlayerProps(OwnedProps());
     }
 }

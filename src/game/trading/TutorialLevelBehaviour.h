@@ -2,8 +2,6 @@
 
 #include "game/trading/BarvonneLevelBehaviour.h"
 
-class PropPack;
-
 /// The first level: one guided trade with a fixed set of props.
 class TutorialLevelBehaviour : public BarvonneLevelBehaviour {
 public:

@@ -1,0 +1,8 @@
+#pragma once
+
+class GameObject;
+class TradingController;
+
+/// Makes an object the turning table: both its models, both sets of buttons, the area that catches dragged toys and
+/// the pens that tidy them. Each model has a child named "Top" for skins to dress.
+void BuildTradeTable(GameObject& table, TradingController& referee);
