@@ -12,3 +12,9 @@ struct ItemPackPopupParams : PopupParams {
 
     PropPack Pack;
 };
+
+/// Offers the pack that came in the drifting bubble.
+struct BubbleItemPackPopupParams : ItemPackPopupParams {
+    explicit BubbleItemPackPopupParams(PropPack pack)
+        : ItemPackPopupParams(std::move(pack), GameContentTypes::kBubbleItemPackPopup) {}
+};

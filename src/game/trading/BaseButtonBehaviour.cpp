@@ -50,7 +50,8 @@ void BaseButtonBehaviour::OnPressed(CharacterBehaviour& character) {
     _pressing = true;
     DoClickColor();
     if (dynamic_cast<PlayerBehaviour*>(&character)) {
-        if (_setup.showInterstitialOnPress) GameController::Instance()->GetInterstitialController().TryGameInterstitial();
+        if (_setup.showInterstitialOnPress)
+            GameController::Instance()->GetInterstitialController().TryGameInterstitial();
         ZorbVibrationController::StartMediumHaptic();
         PlayerController::ToggleInput(false);
     }

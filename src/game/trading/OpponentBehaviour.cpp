@@ -132,18 +132,11 @@ void OpponentBehaviour::OnMyTurn() {
     if (_forcedAction != None) return PerformAction(std::exchange(_forcedAction, None));
 
     switch (_lastPerformedActionByOpponent) {
-        case None:
-            return PerformAction(Place);
-        case Approve:
-            return PerformAction(AnswerApproval());
-        case Request:
-            IncreaseTurnAndSetNewApproveDeal();
-            return PerformAction(AnswerRequest());
-        case Place:
-            IncreaseTurnAndSetNewApproveDeal();
-            return PerformAction(AnswerPlacement());
-        case Reject:
-            return;
+        case None: return PerformAction(Place);
+        case Approve: return PerformAction(AnswerApproval());
+        case Request: IncreaseTurnAndSetNewApproveDeal(); return PerformAction(AnswerRequest());
+        case Place: IncreaseTurnAndSetNewApproveDeal(); return PerformAction(AnswerPlacement());
+        case Reject: return;
     }
 }
 
@@ -155,14 +148,15 @@ TradeActionType OpponentBehaviour::AnswerApproval() const {
 TradeActionType OpponentBehaviour::AnswerRequest() const {
     if (_lastPerformedActionByMe == Request) return Reject;
     const float deal = CalculateDeal();
-    const bool obliges = Random::Value() <= _acceptPlayerRequest || !HasOpponentPlacedAnything() || deal >= _requestProp;
+    const bool obliges =
+        Random::Value() <= _acceptPlayerRequest || !HasOpponentPlacedAnything() || deal >= _requestProp;
     return obliges ? Place : Reject;
 }
 
 TradeActionType OpponentBehaviour::AnswerPlacement() const {
     if (_lastPerformedActionByMe == Request) {
-        const bool satisfied =
-            _requestCount >= GameConfig::AIPropRequestCount() || CalculateOpponentDeal() < GameConfig::AIApproveMaxRatio();
+        const bool satisfied = _requestCount >= GameConfig::AIPropRequestCount() ||
+                               CalculateOpponentDeal() < GameConfig::AIApproveMaxRatio();
         return satisfied ? Approve : Request;
     }
     if (!HasOpponentPlacedAnything()) return Place;
@@ -181,15 +175,12 @@ void OpponentBehaviour::PerformAction(TradeActionType action) {
             PressButton(HasLostPatience() ? Reject : Request);
             if (GameConfig::EmojiEnabled() && !IsInterstitialDue()) ShowEmoji(EmojiTypes::AddMore);
             break;
-        case Reject:
-            PressButton(Reject);
-            break;
+        case Reject: PressButton(Reject); break;
         case Place:
             if (_myProps.empty()) return PressButton(Reject);
             DoPlace(PickPropToPlace());
             break;
-        case None:
-            break;
+        case None: break;
     }
     _lastPerformedActionByMe = action;
 }

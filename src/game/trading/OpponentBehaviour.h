@@ -84,6 +84,6 @@ private:
     TradeActionType _lastPerformedActionByMe = TradeActionType::None;
     TradeActionType _lastPerformedActionByOpponent = TradeActionType::None;
     TradeActionType _forcedAction = TradeActionType::None;
-    int _requestCount = 0;  
-    int _turn = 0;          ///< Placements and requests answered since it last opened a trade.
+    int _requestCount = 0;
+    int _turn = 0;  ///< Placements and requests answered since it last opened a trade.
 };

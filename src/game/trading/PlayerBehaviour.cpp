@@ -64,7 +64,8 @@ void PlayerBehaviour::ForceAction(TradeActionType actionType) {
 
 int PlayerBehaviour::GetUnlockedPropCount() const {
     return static_cast<int>(std::ranges::count_if(_myProps, [](const auto& prop) {
-        return prop->UnlockStatus() == UnlockType::Unlocked || PlayerPropController::Instance()->IsUnlocked(prop->Data());
+        return prop->UnlockStatus() == UnlockType::Unlocked ||
+               PlayerPropController::Instance()->IsUnlocked(prop->Data());
     }));
 }
 

@@ -36,7 +36,7 @@ void RewardedApproveButtonBehaviour::WaitForNotice() {
 }
 
 void RewardedApproveButtonBehaviour::OnOverlayClosing(const std::string& contentType) {
-    if (contentType != CommonContentTypes::kNoInternetOverlay && contentType != CommonContentTypes::kAdsNotReadyOverlay) {
+    if (contentType != CommonContentTypes::kNoInternetOverlay && contentType != AdContentTypes::kAdsNotReadyOverlay) {
         return;
     }
     Nav::Overlay().Closing.UnsubscribeAll(this);

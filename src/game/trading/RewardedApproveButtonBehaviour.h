@@ -14,7 +14,9 @@ public:
     };
 
     explicit RewardedApproveButtonBehaviour(Setup setup)
-        : BaseButtonBehaviour(std::move(setup.button)), _rewardedButton(setup.rewardedButton), _adSprite(setup.adSprite) {}
+        : BaseButtonBehaviour(std::move(setup.button)),
+          _rewardedButton(setup.rewardedButton),
+          _adSprite(setup.adSprite) {}
 
     void Toggle(bool activate) override;
 

@@ -68,7 +68,8 @@ void ToyPen::Steer(const Toy& toy) const {
     Rigidbody& body = toy.prop->Body();
     const Vec2 spot = SpotOf(toy);
     const float zeal = Clamp01(_busySeconds / kCalmDownSeconds);
-    Vec2 drift = Crowding(toy) * kSpreadRate * zeal + (glm::clamp(spot, toy.area.min, toy.area.max) - spot) * kFenceRate;
+    Vec2 drift =
+        Crowding(toy) * kSpreadRate * zeal + (glm::clamp(spot, toy.area.min, toy.area.max) - spot) * kFenceRate;
     drift = Normalized(drift) * std::min(glm::length(drift), kMostSpeed);
     body.SetVelocity(GetTransform().Rotation() * Vec3(drift.x, body.Velocity().y, drift.y));
     body.AddForce(-kUp * kExtraGravity * zeal);

@@ -12,9 +12,9 @@ class PropBehaviour;
 class ToyPen : public Component {
 public:
     struct Setup {
-        Rect area;                   ///< The x and z within which the toys' centres stay.
-        float toySpacing = 0.8f;     ///< Between centres, where there is room.
-        float depthPerHeight = 0;    ///< By how much a tall toy keeps off the far edge, so as to hide nothing behind it.
+        Rect area;                 ///< The x and z within which the toys' centres stay.
+        float toySpacing = 0.8f;   ///< Between centres, where there is room.
+        float depthPerHeight = 0;  ///< By how much a tall toy keeps off the far edge, so as to hide nothing behind it.
     };
 
     explicit ToyPen(Setup setup) : _setup(setup) {}

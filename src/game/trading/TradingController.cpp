@@ -91,7 +91,8 @@ bool TradingController::IsPlayersTurn() const {
 }
 
 void TradingController::WhenCharactersReady(Action action) {
-    CoroutineController::DoAfterCondition(this, [this] { return CheckIfCharactersReady(); }, std::move(action));
+    CoroutineController::DoAfterCondition(
+        this, [this] { return CheckIfCharactersReady(); }, std::move(action));
 }
 
 void TradingController::OnTableLanded() {
@@ -200,8 +201,9 @@ void TradingController::TradeApprovedByBothPlayers() {
     TableBehaviour::Rotate180(kTableTurnDuration, this, [this, data] {
         ToggleKinematicOfAllPlacedProps(false);
         ExchangeProps(data);
-        WhenCharactersReady(
-            [this, data] { TableBehaviour::Rotate180(kTableTurnDuration, this, [this, data] { TestLevelEnd(data); }); });
+        WhenCharactersReady([this, data] {
+            TableBehaviour::Rotate180(kTableTurnDuration, this, [this, data] { TestLevelEnd(data); });
+        });
     });
 }
 
@@ -282,5 +284,6 @@ void TradingController::RestartBoringRoutine() {
 }
 
 void TradingController::StopBoringRoutine() {
-    if (CoroutineController::IsCoroutineRunning(kBoringRoutineKey)) CoroutineController::StopCoroutine(kBoringRoutineKey);
+    if (CoroutineController::IsCoroutineRunning(kBoringRoutineKey))
+        CoroutineController::StopCoroutine(kBoringRoutineKey);
 }

@@ -40,8 +40,8 @@ void TrickBehaviour::StartTrick() {
         CoroutineController::DoAfterGivenTime(this, delay, [this, prop] { TurnGold(*prop); });
         delay += _setup.poofDelay;
     }
-    CoroutineController::DoAfterGivenTime(this, kGildingDuration,
-                                          [this] { CoroutineController::StartCoroutine(this, PlaceProps(), kRoutineKey); });
+    CoroutineController::DoAfterGivenTime(
+        this, kGildingDuration, [this] { CoroutineController::StartCoroutine(this, PlaceProps(), kRoutineKey); });
 }
 
 void TrickBehaviour::ToggleCanPlay(bool active) {
@@ -57,8 +57,9 @@ void TrickBehaviour::Dispose() {
 }
 
 void TrickBehaviour::TurnGold(PropBehaviour& prop) {
-    const Ref<GameObject> puff = Scene::Instantiate(
-        "Gold puff", _setup.puffEffect, {.parent = GetTransform(), .position = prop.GetTransform().Position() + kPuffOffset});
+    const Ref<GameObject> puff =
+        Scene::Instantiate("Gold puff", _setup.puffEffect,
+                           {.parent = GetTransform(), .position = prop.GetTransform().Position() + kPuffOffset});
     Routines::After(puff, Wait::Seconds(kPuffLifetime), [puff] { puff->Destroy(); });
     prop.TurnGold();
 }
@@ -66,7 +67,8 @@ void TrickBehaviour::TurnGold(PropBehaviour& prop) {
 Routine TrickBehaviour::PlaceProps() {
     const auto referee = TradingController::Instance();
     const auto opponent = referee->Opponent();
-    const Ref<GameObject> trail = Scene::Instantiate("Trail", _setup.trailEffect, {.parent = opponent->GrabTransform()});
+    const Ref<GameObject> trail =
+        Scene::Instantiate("Trail", _setup.trailEffect, {.parent = opponent->GrabTransform()});
     trail->GetTransform().SetLocalPosition({0, -kTrailDrop, 0});
 
     const auto opponentValue = [referee] { return static_cast<float>(referee->GetOpponentValue()); };

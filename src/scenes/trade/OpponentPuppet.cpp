@@ -76,7 +76,8 @@ void OpponentPuppet::Feel(Face face, float seconds) {
 void OpponentPuppet::Gesture(Vec3 degrees, int swings) {
     Transform& head = _setup.head->GetTransform();
     Tweens::Complete(head);
-    Tweens::PunchRotation(head, 1, {.strength = degrees, .vibrato = swings, .elasticity = 0.8f}).SetEase(Ease::InOutSine);
+    Tweens::PunchRotation(head, 1, {.strength = degrees, .vibrato = swings, .elasticity = 0.8f})
+        .SetEase(Ease::InOutSine);
 }
 
 void OpponentPuppet::Hop() {

@@ -25,7 +25,8 @@ Transform& StretchyArm::AddPiece(const std::string& model) {
 }
 
 void StretchyArm::LateUpdate() {
-    const auto shown = std::ranges::find_if(_setup.wrists, [](auto& at) { return at->GetObject().IsActiveInHierarchy(); });
+    const auto shown =
+        std::ranges::find_if(_setup.wrists, [](auto& at) { return at->GetObject().IsActiveInHierarchy(); });
     if (shown == _setup.wrists.end()) return;
 
     const Vec3 shoulder = GetTransform().Position();

@@ -43,8 +43,8 @@ Hand AddHand(GameObject& parent, std::string name, const HandStyle& style, float
 /// A fan of points before the fingers, `middle` to the side of them.
 std::vector<Ref<Transform>> AddStickPoints(const Hand& hand, const HandStyle& style, float middle) {
     std::vector<Ref<Transform>> points;
-    for (const Vec3& offset : {Vec3(-0.5f, 0, 0.3f), Vec3(0, 0.08f, 0.4f), Vec3(0.5f, 0, 0.3f), Vec3(-0.3f, -0.1f, 0.75f),
-                              Vec3(0.3f, -0.1f, 0.75f)}) {
+    for (const Vec3& offset : {Vec3(-0.5f, 0, 0.3f), Vec3(0, 0.08f, 0.4f), Vec3(0.5f, 0, 0.3f),
+                               Vec3(-0.3f, -0.1f, 0.75f), Vec3(0.3f, -0.1f, 0.75f)}) {
         const Vec3 position{middle + offset.x, offset.y, offset.z * style.forward};
         points.emplace_back(hand.root->GetObject().AddChild("Stick point", position).GetTransform());
     }
@@ -63,13 +63,17 @@ AnimationClip Hold(const Hand& hand, Vec3 move, Vec3 turn) {
 Ref<Animator> AnimatePaw(const Hand& paw, const HandStyle& style, float side) {
     const float beat = side > 0 ? 2.2f : 2.4f;
     const Vec3 raised{-16, 0, 0};
-    const AnimationClip idle{
-        .loop = true,
-        .curves = {{.target = paw.pose,
-                    .turn = {{beat, {}}, {beat + 0.15f, raised}, {beat + 0.3f, {}}, {beat + 0.45f, raised},
-                             {beat + 0.6f, {}}, {5, {}}}}}};
+    const AnimationClip idle{.loop = true,
+                             .curves = {{.target = paw.pose,
+                                         .turn = {{beat, {}},
+                                                  {beat + 0.15f, raised},
+                                                  {beat + 0.3f, {}},
+                                                  {beat + 0.45f, raised},
+                                                  {beat + 0.6f, {}},
+                                                  {5, {}}}}}};
     const float inwards = -side * style.forward;
-    const AnimationClip cup = Hold(paw, {side * (0.72f - style.spread), 0, 0.3f * style.forward}, {0, inwards * 25, inwards * 50});
+    const AnimationClip cup =
+        Hold(paw, {side * (0.72f - style.spread), 0, 0.3f * style.forward}, {0, inwards * 25, inwards * 50});
     return paw.root->GetObject().Add<Animator>({
         .states = {{"Idle", idle}, {"Sweep", cup}},
         .transitions = {{"Idle", "Sweep", Animator::WhenBool("IsSweeping", true)},
@@ -84,7 +88,9 @@ Ref<Animator> AnimateGlove(const Hand& glove) {
         .curves = {{.target = glove.pose, .turn = {{0, {}}, {0.08f, {14, 0, 0}}, {0.2f, {-40, 0, 0}}, {0.4f, {}}}}},
         .events = {{0.14f, [relay] { relay->ReleaseAnimationEvent(); }}}};
     return object.Add<Animator>({
-        .states = {{"Idle", Hold(glove, {}, {})}, {"Sweep", Hold(glove, {0, 0.15f, 0}, {28, 0, 0})}, {"Release", release}},
+        .states = {{"Idle", Hold(glove, {}, {})},
+                   {"Sweep", Hold(glove, {0, 0.15f, 0}, {28, 0, 0})},
+                   {"Release", release}},
         .transitions = {{"", "Release", Animator::OnTrigger("Release"), 0.03f},
                         {"Release", "Idle", {}, 0.03f},
                         {"Idle", "Sweep", Animator::WhenBool("Sweep", true)},

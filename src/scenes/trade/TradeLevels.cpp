@@ -61,8 +61,8 @@ void AddKitten(GameObject& level, TradingController& referee, const Transform& h
     body.AddChild("Left arm", {-0.37f, 0.1f, 0})
         .Add<StretchyArm>({.wrists = {partOf("Left paw", "Wrist"), lap}, .elbowDirection = {-1, 0.2f, 0.6f}});
     body.AddChild("Right arm", {0.37f, 0.1f, 0})
-        .Add<StretchyArm>({.wrists = {partOf("Right paw", "Wrist"), partOf("Glove", "Wrist")},
-                           .elbowDirection = {1, 0.2f, 0.6f}});
+        .Add<StretchyArm>(
+            {.wrists = {partOf("Right paw", "Wrist"), partOf("Glove", "Wrist")}, .elbowDirection = {1, 0.2f, 0.6f}});
 
     seat.Add<OpponentPuppet>({
         .referee = referee,

@@ -41,7 +41,8 @@ Ref<ProgressThresholdElement> AddStarMark(GameObject& bar) {
         {.star = Labels::Icon(mark, Place::Fill(-4), "star").GetObject(), .indicator = unlit.GetObject()});
 }
 
-OpponentEmojiElement::Saying Say(const std::string& emoji, const std::string& bubble, std::string caption, Color color) {
+OpponentEmojiElement::Saying Say(const std::string& emoji, const std::string& bubble, std::string caption,
+                                 Color color) {
     return {Assets::GetSprite("trade/emoji_" + emoji), Assets::GetSprite("trade/speech_" + bubble), std::move(caption),
             color};
 }
@@ -95,7 +96,8 @@ void TradeViews::BuildSpeechBubble(GameObject& panel) {
 void TradeViews::BuildTrickButton(GameObject& panel) {
     GameObject& holder = Panels::Group(panel, "Trick holder");
     GameObject& slider = Panels::Group(holder, "Slider", Place::BottomRight({TrickButtonBehaviour::kHiddenX, 626}, {}));
-    const ButtonParts trick = Buttons::Icon(slider, "Trick", Place::Center({44, 0}, {156, 164}), "wand", Skins::kPurple, "Trick");
+    const ButtonParts trick =
+        Buttons::Icon(slider, "Trick", Place::Center({44, 0}, {156, 164}), "wand", Skins::kPurple, "Trick");
     Labels::Icon(trick.face, Place::TopRight({-22, -8}, {64, 64}), "video");
     holder.Add<TrickButtonBehaviour>({
         .trickButton = trick.button,
@@ -116,7 +118,8 @@ GameObject& TradeViews::BuildRewardedBubble(GameObject& panel) {
             {.button = bubble.button, .reason = "BubblePack", .isReusable = true}),
         .bubble = bubble.button,
         // Along the wall and the table's far edge, clear of all that the player touches.
-        .travelPoints = {{120, 1380, 0}, {150, 1620, 0}, {290, 1420, 0}, {540, 1340, 0}, {790, 1400, 0}, {960, 1330, 0}},
+        .travelPoints =
+            {{120, 1380, 0}, {150, 1620, 0}, {290, 1420, 0}, {540, 1340, 0}, {790, 1400, 0}, {960, 1330, 0}},
     });
     return holder;
 }

@@ -19,9 +19,9 @@
 const PropPack* RewardedBubbleBehaviour::GetNextPropPack() {
     const auto& packs = ResourcesController::Instance()->GetConsecutiveProgressionPacks().Packs;
     const auto& claimed = PlayerData::ClaimedPacksConsecutiveProgress();
-    if (claimed.empty()) return packs.at(0);
+    if (claimed.Count() == 0) return packs.at(0);
 
-    const auto last = std::ranges::find(packs, claimed.at(claimed.size() - 1),
+    const auto last = std::ranges::find(packs, claimed[claimed.Count() - 1],
                                         [](const PropPack* pack) { return pack->ID().ToString(); });
     if (last == packs.end()) return packs.at(0);
     return std::next(last) == packs.end() ? nullptr : *std::next(last);
