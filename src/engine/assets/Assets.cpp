@@ -11,6 +11,7 @@
 #include "engine/assets/SoundFile.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Slot.h"
+#include "engine/scene/Runtime.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ std::string Assets::ReadText(std::string_view path) {
 
 std::string Assets::PathOf(std::string_view path) {
     if (!IsPlainPath(path)) throw AssetError("Not an asset name: " + std::string(path));
-    return Slot<AssetStore>().root / path;
+    return (Runtime::Exists() ? Slot<AssetStore>().root : FindRoot()) / path;
 }
 
 std::vector<std::string> Assets::List(std::string_view folder) {

@@ -1,0 +1,149 @@
+#include "local/service/GameMasterService.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Json.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Preferences.h"
+#include "local/service/RequestForm.h"
+#include "sdk/gamemaster/ZorbGmHelper.h"
+
+namespace {
+
+constexpr char kReturnCode[] = "ServerReturnCode";
+constexpr int kAccepted = 0;
+constexpr int kRefusedForGood = 1;  ///< The client would take -1 as "try again".
+constexpr std::size_t kLongestDeviceId = 200;
+
+struct ReportPath {
+    std::string_view path;
+    void (TrackerService::*take)(const RequestForm&);
+};
+
+constexpr ReportPath kReportPaths[] = {
+    {"/tracker/updateSessionData", &TrackerService::UpdateSessionData},
+    {"/tracker/updateSessionDataSuccess", &TrackerService::ConfirmSessionData},
+    {"/tracker/updateSession", &TrackerService::UpdateLegacySession},
+    {"/tracker/updatePlayerProgress", &TrackerService::UpdateProgress},
+    {"/tracker/updatePlayerAppsFlyerAttributes", &TrackerService::UpdateAttribution},
+    {"/tracker/updatePlayerAdvertiserId", &TrackerService::UpdateAdvertiserId},
+    {"/tracker/updatePlayerAbTestAttributes", &TrackerService::UpdateAbTest},
+    {"/tracker/updatePlayerPushAttributes", &TrackerService::UpdatePushToken},
+    {"/tracker/performance", &TrackerService::ReportPerformance},
+};
+
+struct LeaderboardPath {
+    std::string_view path;
+    Json (LeaderboardService::*answer)(const RequestForm&);
+};
+
+constexpr LeaderboardPath kLeaderboardPaths[] = {
+    {"/leaderboard/refreshLeaderboardData", &LeaderboardService::Refresh},
+    {"/leaderboard/getRankingList", &LeaderboardService::GetRankings},
+    {"/leaderboard/increaseScore", &LeaderboardService::IncreaseScore},
+};
+
+void CheckMethod(const ServiceRequest& request, const std::string& method) {
+    if (request.method != method) throw RequestRefused(ServiceReply::kWrongMethod, "This path takes " + method);
+}
+
+RequestForm PostedForm(const ServiceRequest& request) {
+    CheckMethod(request, "POST");
+    return RequestForm(request.body);
+}
+
+float RewardMultiplierIn(const std::string& settings) {
+    const auto text = ZorbGmHelper::MemberText(ParseJson(settings).value_or(Json()), "leaderboardRewardMultiplier");
+    return text ? ParseFloat(*text).value_or(0) : 1;
+}
+
+}  // namespace
+
+std::string GameMasterService::ReadSettings(const std::filesystem::path& file) {
+    if (file.empty()) return ReadSettings(Assets::PathOf("service/settings.json"));
+
+    const std::ifstream stream(file);
+    if (!stream) throw std::runtime_error("Can't read " + file.string());
+    std::ostringstream text;
+    text << stream.rdbuf();
+    const std::optional<Json> settings = ParseJson(text.str());
+    if (!settings || !settings->is_object()) throw std::runtime_error(file.string() + " holds no JSON object");
+    return WriteJson(*settings);
+}
+
+GameMasterService::GameMasterService(Setup setup)
+    : _setup(std::move(setup)),
+      _tracker(_setup.store),
+      _leaderboards({.store = _setup.store,
+                     .clock = _setup.clock,
+                     .gameId = _setup.account.gameId,
+                     .rewardMultiplier = RewardMultiplierIn(_setup.settings)}) {}
+
+ServiceReply GameMasterService::Handle(const ServiceRequest& request) {
+    try {
+        const Json reply = Route(request);
+        _setup.store.Commit();
+        return {.body = WriteJson(reply)};
+    } catch (const RequestRefused& refusal) {
+        return {.status = refusal.Status(),
+                .body = WriteJson({{kReturnCode, kRefusedForGood}, {"error", refusal.what()}})};
+    }
+}
+
+Json GameMasterService::Route(const ServiceRequest& request) {
+    if (request.path == "/getServerTime") {
+        CheckMethod(request, "GET");
+        return {{"timestamp", ToText(_setup.clock.UtcNow().UnixMilliseconds())}};
+    }
+    if (request.path == "/tracker/initialize") return Initialize(PostedForm(request));
+
+    for (const auto& [path, take] : kReportPaths) {
+        if (request.path != path) continue;
+        const RequestForm form = PostedForm(request);
+        CheckAccount(form);
+        (_tracker.*take)(form);
+        return {{kReturnCode, kAccepted}};
+    }
+    for (const auto& [path, answer] : kLeaderboardPaths) {
+        if (request.path != path) continue;
+        const RequestForm form = PostedForm(request);
+        CheckGameId(form);  // These requests carry no secret key.
+        return (_leaderboards.*answer)(form);
+    }
+    throw RequestRefused(ServiceReply::kNotFound, "No such path");
+}
+
+Json GameMasterService::Initialize(const RequestForm& form) {
+    CheckAccount(form);
+    const std::string& deviceId = form.Text("deviceId");
+    if (deviceId.empty() || deviceId.size() > kLongestDeviceId) RequestForm::Refuse("deviceId");
+
+    const std::int64_t playerId = ServicePlayers(_setup.store).IdOfDevice(deviceId);
+    const Json gameSettings = {{"trackProgress", true}, {"liveTuneEnabled", false}, {"leaderboardEnabled", true}};
+    Json reply = {{kReturnCode, kAccepted},
+                  {"playerId", playerId},
+                  {"serverTime", _setup.clock.UtcNow().UnixMilliseconds()},
+                  {"countryCode", ServiceBoard::kCountryCode},
+                  {"gameSettings", WriteJson(gameSettings)},
+                  {"settings", _setup.settings}};
+    for (const char* name : {"abTestId", "abTestGroup"}) {
+        const std::string key = ServicePlayers::Key(playerId, name);
+        if (_setup.store.Has(key)) reply[name] = _setup.store.GetInt(key);
+    }
+    reply.update(_leaderboards.Introduce(playerId));
+    return reply;
+}
+
+void GameMasterService::CheckGameId(const RequestForm& form) const {
+    if (form.Int("gameId") != _setup.account.gameId) throw RequestRefused(ServiceReply::kForbidden, "Unknown game");
+}
+
+void GameMasterService::CheckAccount(const RequestForm& form) const {
+    CheckGameId(form);
+    if (form.Text("secretKey") != _setup.account.secretKey) {
+        throw RequestRefused(ServiceReply::kForbidden, "Wrong secret key");
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/JsonFwd.h"
+#include "local/service/LeaderboardService.h"
+#include "local/service/ServiceMessage.h"
+#include "local/service/TrackerService.h"
+#include "sdk/gamemaster/GameMasterAccount.h"
+
+/// Stands in for the game-master service: turns a request into a reply. It needs no run of the game, and knows nothing
+/// of how requests travel; see LocalHttpClient and ServiceHttpServer for that.
+class GameMasterService {
+public:
+    struct Setup {
+        Preferences& store;  ///< The service's own, never the game's save.
+        const Clock& clock;
+        GameMasterAccount account;
+        std::string settings = "{}";  ///< The remote settings to hand out: a JSON object.
+    };
+
+    /// Throws when the file can't be read or holds no JSON object. With no file, the settings that ship with the game.
+    static std::string ReadSettings(const std::filesystem::path& file = {});
+
+    explicit GameMasterService(Setup setup);
+
+    /// What a request changes is committed before it is answered. One that is refused changes nothing.
+    ServiceReply Handle(const ServiceRequest& request);
+
+private:
+    Json Route(const ServiceRequest& request);
+    Json Initialize(const RequestForm& form);
+    void CheckGameId(const RequestForm& form) const;
+    void CheckAccount(const RequestForm& form) const;
+
+    Setup _setup;
+    TrackerService _tracker;
+    LeaderboardService _leaderboards;
+};

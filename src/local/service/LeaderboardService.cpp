@@ -1,0 +1,201 @@
+#include "local/service/LeaderboardService.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/JsonRecord.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Preferences.h"
+#include "local/service/RequestForm.h"
+
+namespace {
+
+constexpr int kLeaderboardSource = 1;
+constexpr std::size_t kLongestProfile = 1024;
+constexpr char kLastBoardIdKey[] = "lastBoardId";
+constexpr char kProfile[] = "profile";
+constexpr char kRewards[] = "rewards";
+constexpr char kRewardsOffered[] =
+    "rewardsOffered";  ///< How many of the first rewards an initialise reply has carried.
+
+std::string BoardKey(int id) {
+    return fmt::format("board/{}", id);
+}
+
+struct SentProfile {
+    std::string text;
+};
+
+void from_json(const Json& json, SentProfile& profile) {
+    const JsonRecord record(json);
+    profile.text = Rivals::ProfileText(record.Require<std::string>("playerName"), record.Require<std::string>("region"),
+                                       record.Require<int>("profilePicture"));
+}
+
+/// Other players are sent this text, so it is checked and written anew.
+std::string ProfileField(const RequestForm& form, const char* name) {
+    const std::optional<SentProfile> profile = JsonRecord::Parse<SentProfile>(form.Text(name));
+    if (!profile || profile->text.size() > kLongestProfile) RequestForm::Refuse(name);
+    return profile->text;
+}
+
+}  // namespace
+
+Json LeaderboardService::Introduce(std::int64_t playerId) {
+    const std::vector<ServiceBoard> boards = LiveBoards(playerId);
+    const Json rewards = UndeliveredRewards(playerId);
+    SetUndeliveredRewards(playerId, rewards, static_cast<int>(rewards.size()));
+    return {{"leaderboards", WriteJson(Describe(boards))}, {"rewards", WriteJson(rewards)}};
+}
+
+Json LeaderboardService::Refresh(const RequestForm& form) {
+    const std::int64_t player = _players.Caller(form);
+    if (form.Has("leaderboards")) form.Ints("leaderboards");  // Checked, though all three modes are answered anyway.
+    _setup.store.SetString(ServicePlayers::Key(player, kProfile), ProfileField(form, "lbPlayerData"));
+
+    ForgetOfferedRewards(player);
+    Json reply = Introduce(player);
+    ForgetOfferedRewards(player);
+    return reply;
+}
+
+Json LeaderboardService::GetRankings(const RequestForm& form) {
+    const std::int64_t player = _players.Caller(form);
+    const std::vector<int> ids = form.Ints("leaderboards");
+
+    ForgetOfferedRewards(player);
+    Json rankings = Json::array();
+    for (const ServiceBoard& board : LiveBoards(player, ids)) rankings.push_back(RankingOf(board));
+    return rankings;
+}
+
+Json LeaderboardService::IncreaseScore(const RequestForm& form) {
+    const std::int64_t player = _players.Caller(form);
+    const std::vector<int> ids = form.Ints("leaderboards");
+    const std::int64_t delta = form.Amount("deltaScore");
+    _setup.store.SetString(ServicePlayers::Key(player, kProfile), ProfileField(form, "playerData"));
+
+    ForgetOfferedRewards(player);
+    Json rankings = Json::array();
+    for (ServiceBoard& board : LiveBoards(player, ids)) {
+        const int previousRank = board.RankOf(player, Now());
+        std::int64_t& score = board.FindMember(player)->score;
+        score = std::min(score, std::numeric_limits<std::int64_t>::max() - delta) + delta;
+        SaveBoard(board);
+        rankings.push_back(RankingOf(board));
+        rankings.back()["previousRank"] = previousRank;
+    }
+    return rankings;
+}
+
+std::int64_t LeaderboardService::Now() const {
+    return _setup.clock.UtcNow().UnixMilliseconds();
+}
+
+std::optional<ServiceBoard> LeaderboardService::LoadBoard(int id) const {
+    return JsonRecord::Parse<ServiceBoard>(_setup.store.GetString(BoardKey(id)));
+}
+
+void LeaderboardService::SaveBoard(const ServiceBoard& board) {
+    _setup.store.SetString(BoardKey(board.id), WriteJson(board));
+}
+
+std::vector<ServiceBoard> LeaderboardService::LiveBoards(std::int64_t playerId) {
+    std::vector<ServiceBoard> boards;
+    for (int mode = 0; mode < ServiceBoard::kModeCount; ++mode) {
+        const std::string key = ServicePlayers::Key(playerId, fmt::format("board/{}", mode));
+        std::optional<ServiceBoard> board = LoadBoard(_setup.store.GetInt(key));
+        if (!board || !board->FindMember(playerId)) {
+            board = Join(playerId, mode, 1);
+        } else if (Now() >= board->ExpiresOn()) {
+            board = Join(playerId, mode, Settle(playerId, *board));
+        }
+        _setup.store.SetInt(key, board->id);
+        boards.push_back(std::move(*board));
+    }
+    return boards;
+}
+
+std::vector<ServiceBoard> LeaderboardService::LiveBoards(std::int64_t playerId, const std::vector<int>& ids) {
+    std::vector<ServiceBoard> boards = LiveBoards(playerId);
+    std::erase_if(boards, [&](const ServiceBoard& board) { return std::ranges::count(ids, board.id) == 0; });
+    return boards;
+}
+
+ServiceBoard LeaderboardService::Join(std::int64_t playerId, int mode, int level) {
+    const std::string liveKey = fmt::format("liveBoard/{}/{}", mode, level);
+    std::optional<ServiceBoard> board = LoadBoard(_setup.store.GetInt(liveKey));
+    if (!board || Now() >= board->ExpiresOn()) {
+        board = {.id = _setup.store.GetInt(kLastBoardIdKey) + 1, .mode = mode, .level = level, .openedOn = Now()};
+        _setup.store.SetInt(kLastBoardIdKey, board->id);
+        _setup.store.SetInt(liveKey, board->id);
+    }
+    if (!board->FindMember(playerId)) board->members.push_back({.playerId = playerId});
+    SaveBoard(*board);
+    return *board;
+}
+
+int LeaderboardService::Settle(std::int64_t playerId, ServiceBoard board) {
+    const int rank = board.RankOf(playerId, board.ExpiresOn());
+    const int coins = board.FindMember(playerId)->score > 0 ? board.RewardFor(rank, _setup.rewardMultiplier) : 0;
+    if (coins > 0) {
+        Json rewards = UndeliveredRewards(playerId);
+        rewards.push_back({{"sourceType", kLeaderboardSource},
+                           {"sourceId", board.id},
+                           {"reward", WriteJson({{"mode", board.mode}, {"rank", rank}, {"soft", coins}})}});
+        _setup.store.SetString(ServicePlayers::Key(playerId, kRewards), WriteJson(rewards));
+    }
+
+    if (++board.membersSettled < std::ssize(board.members)) {
+        SaveBoard(board);
+    } else {
+        _setup.store.Delete(BoardKey(board.id));
+    }
+    return board.NextLevel(rank);
+}
+
+Json LeaderboardService::Describe(const std::vector<ServiceBoard>& boards) const {
+    Json descriptions = Json::array();
+    for (const ServiceBoard& board : boards) {
+        descriptions.push_back(board.Description());
+        descriptions.back()["gameId"] = static_cast<std::uint32_t>(_setup.gameId);
+    }
+    return descriptions;
+}
+
+Json LeaderboardService::RankingOf(const ServiceBoard& board) const {
+    Json rows = Json::array();
+    for (Standing& row : board.Ranking(Now())) {
+        if (row.profile.empty()) {
+            const std::string nameless =
+                Rivals::ProfileText(fmt::format("Player{}", row.playerId), ServiceBoard::kCountryCode, 0);
+            row.profile = _setup.store.GetString(ServicePlayers::Key(row.playerId, kProfile), nameless);
+        }
+        Json written;
+        written["playerId"] = row.playerId;
+        written["rank"] = rows.size() + 1;
+        written["score"] = row.score;
+        written["playerData"] = std::move(row.profile);
+        rows.push_back(std::move(written));
+    }
+    return {{"leaderboardId", board.id}, {"players", std::move(rows)}};
+}
+
+Json LeaderboardService::UndeliveredRewards(std::int64_t playerId) const {
+    const std::optional<Json> rewards = ParseJson(_setup.store.GetString(ServicePlayers::Key(playerId, kRewards)));
+    return rewards && rewards->is_array() ? *rewards : Json::array();
+}
+
+void LeaderboardService::SetUndeliveredRewards(std::int64_t playerId, const Json& rewards, int offeredCount) {
+    _setup.store.SetString(ServicePlayers::Key(playerId, kRewards), WriteJson(rewards));
+    _setup.store.SetInt(ServicePlayers::Key(playerId, kRewardsOffered), offeredCount);
+}
+
+void LeaderboardService::ForgetOfferedRewards(std::int64_t playerId) {
+    Json rewards = UndeliveredRewards(playerId);
+    int offered = _setup.store.GetInt(ServicePlayers::Key(playerId, kRewardsOffered));
+    for (; offered > 0 && !rewards.empty(); --offered) rewards.erase(0);
+    SetUndeliveredRewards(playerId, rewards, 0);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/JsonFwd.h"
+#include "local/service/ServiceBoard.h"
+#include "local/service/ServicePlayers.h"
+
+class Clock;
+
+/// The local service's leaderboards. Every player is on one live board of each mode; a board opens when someone needs
+/// one, and a player whose board has ended is paid and moved on at their next request.
+///
+/// The client never acknowledges a reward and would pay a repeated one twice. So a reward is repeated in initialise
+/// replies only until a leaderboard request shows that such a reply was read, and sent in a refresh reply just once.
+class LeaderboardService {
+public:
+    struct Setup {
+        Preferences& store;
+        const Clock& clock;
+        int gameId;
+        float rewardMultiplier;  ///< The one that the client shows the rewards with.
+    };
+
+    explicit LeaderboardService(const Setup& setup) : _setup(setup), _players(setup.store) {}
+
+    /// The members "leaderboards" and "rewards" of an initialise reply.
+    Json Introduce(std::int64_t playerId);
+    Json Refresh(const RequestForm& form);
+    Json GetRankings(const RequestForm& form);
+    Json IncreaseScore(const RequestForm& form);
+
+private:
+    std::int64_t Now() const;
+    std::optional<ServiceBoard> LoadBoard(int id) const;
+    void SaveBoard(const ServiceBoard& board);
+
+    /// One of each mode, after rolling over those that have ended.
+    std::vector<ServiceBoard> LiveBoards(std::int64_t playerId);
+    /// Those of them that have one of these ids.
+    std::vector<ServiceBoard> LiveBoards(std::int64_t playerId, const std::vector<int>& ids);
+    ServiceBoard Join(std::int64_t playerId, int mode, int level);
+    /// Grants the player's reward and gives their next level.
+    int Settle(std::int64_t playerId, ServiceBoard board);
+
+    Json Describe(const std::vector<ServiceBoard>& boards) const;
+    Json RankingOf(const ServiceBoard& board) const;
+
+    Json UndeliveredRewards(std::int64_t playerId) const;
+    void SetUndeliveredRewards(std::int64_t playerId, const Json& rewards, int offeredCount);
+    void ForgetOfferedRewards(std::int64_t playerId);
+
+    Setup _setup;
+    ServicePlayers _players;
+};
