@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Json.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Preferences.h"
+#include "local/service/GameMasterService.h"
+#include "sdk/gamemaster/RankReward.h"
+
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr double kHour = 3600;
+constexpr int kLeague = 2;
+const std::string kAccount = "gameId=1&secretKey=swapsies-local&";
+
+Json Inner(const Json& text) {
+    return ParseJson(text.get<std::string>()).value();
+}
+
+class GameMasterServiceTest : public testing::Test {
+protected:
+    Json Post(const std::string& path, const std::string& body) {
+        const ServiceReply reply = service.Handle({"POST", path, body});
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return ParseJson(reply.body).value();
+    }
+
+    /// Makes this device's player the caller of what follows.
+    Json Initialize(const std::string& device = "a") {
+        const Json reply = Post("/tracker/initialize", kAccount + "deviceId=" + device);
+        player = reply["playerId"].dump();
+        boards = Inner(reply["leaderboards"]);
+        return reply;
+    }
+
+    Json Ask(const std::string& path, HttpForm form) {
+        form.insert(form.end(), {{"gameId", "1"}, {"playerId", player}});
+        return Post("/leaderboard/" + path, EncodeForm(form));
+    }
+
+    Json Refresh() {
+        const Json reply = Ask("refreshLeaderboardData", {{"lbPlayerData", profile}});
+        boards = Inner(reply["leaderboards"]);
+        return Inner(reply["rewards"]);
+    }
+
+    Json Increase(std::int64_t points) {
+        return Ask("increaseScore",
+                   {{"leaderboards", LeagueId()}, {"playerData", profile}, {"deltaScore", std::to_string(points)}})
+            .at(0);
+    }
+
+    Json OwnRow(const Json& ranking) const {
+        for (const Json& row : ranking["players"]) {
+            if (row["playerId"].dump() == player) return row;
+        }
+        throw std::out_of_range("The caller is not in the ranking");
+    }
+
+    std::string LeagueId() const { return boards[kLeague]["id"].dump(); }
+
+    SimulatedClock clock;
+    Preferences store;
+    GameMasterService service{{.store = store, .clock = clock}};
+    std::string player;
+    Json boards;
+    std::string profile = R"({"playerName":"Pip","playerLevel":0,"region":"NL","profilePicture":3})";
+};
+
+TEST_F(GameMasterServiceTest, RefusesWhatIsMalformedAndChangesNothing) {
+    Initialize();
+    clock.Advance(2 * kHour);  // Even the overdue change of period must wait for a sound request.
+    const std::string tracked = kAccount + "playerId=" + player + "&";
+    const std::string ranked = "gameId=1&playerId=" + player + "&leaderboards=3&";
+    const std::string increase = ranked + EncodeForm({{"playerData", profile}});
+    const std::pair<ServiceRequest, int> cases[] = {
+        {{"POST", "/tracker/initialize", "gameId=2&secretKey=swapsies-local&deviceId=b"}, 403},
+        {{"POST", "/tracker/initialize", "gameId=1&secretKey=guess&deviceId=b"}, 403},
+        {{"POST", "/tracker/initialize", kAccount + "deviceId="}, 400},
+        {{"POST", "/tracker/initialize", kAccount + "deviceId=%4"}, 400},
+        {{"POST", "/tracker/initialize", ""}, 400},
+        {{"GET", "/tracker/initialize", kAccount + "deviceId=b"}, 405},
+        {{"POST", "/tracker/unheardOf", tracked}, 404},
+        {{"POST", "/tracker/updateSessionDataSuccess", "gameId=1&secretKey=guess&keys=a"}, 403},
+        {{"POST", "/tracker/updateSessionData", kAccount + "playerId=5&sessionData={}"}, 403},
+        {{"POST", "/tracker/updateSessionData",
+          tracked + R"(sessionData={"impressionDataList":[{"k":"a","d":3},{"d":"x"}]})"},
+         400},
+        {{"POST", "/tracker/updateSession", tracked + "duration=5&rewardedWatched=x"}, 400},
+        {{"POST", "/tracker/updatePlayerProgress", tracked + "progress=" + std::string(100'000, '[')}, 400},
+        {{"POST", "/tracker/updatePlayerAbTestAttributes", tracked + "abTestId=1&abTestGroup=1.5"}, 400},
+        {{"POST", "/tracker/performance", kAccount + "deviceModel=a"}, 400},
+        {{"POST", "/leaderboard/getRankingList", ranked + "leaderboards=1,,2"}, 400},
+        {{"POST", "/leaderboard/getRankingList", ranked + "gameId=2"}, 403},
+        {{"POST", "/leaderboard/refreshLeaderboardData", ranked + "lbPlayerData=[]"}, 400},
+        {{"POST", "/leaderboard/increaseScore", increase + "&deltaScore=-5"}, 400},
+        {{"POST", "/leaderboard/increaseScore", increase + "&deltaScore=99999999999999999999"}, 400},
+    };
+    const Preferences::Values before = store.All();
+    for (const auto& [request, status] : cases) {
+        SCOPED_TRACE(request.path + "?" + request.body.substr(0, 150));
+        EXPECT_EQ(service.Handle(request).status, status);
+        EXPECT_EQ(store.All(), before);
+    }
+}
+
+TEST_F(GameMasterServiceTest, ASessionThatIsSentAgainCountsOnce) {
+    Initialize();
+    const std::string report =
+        kAccount + "playerId=" + player + R"(&sessionData={"impressionDataList":[{"k":"7_9","d":30,"i":"{}"}]})";
+    Post("/tracker/updateSessionData", report);
+    Post("/tracker/updateSessionData", report);
+    EXPECT_EQ(store.GetLong("player/" + player + "/secondsPlayed"), 30);
+}
+
+TEST_F(GameMasterServiceTest, RankingsAreWholeOrderedAndHoldTheCaller) {
+    Initialize();
+    ASSERT_THAT(boards, SizeIs(3));
+    const Json rankings = Ask("getRankingList", {{"leaderboards", "1,2,3,999"}});
+    ASSERT_THAT(rankings, SizeIs(3));
+
+    const std::pair<std::size_t, double> expected[] = {{100, 7 * 24}, {50, 24}, {50, 1}};
+    for (int mode = 0; mode < 3; ++mode) {
+        const auto [rows, hours] = expected[mode];
+        const Json& players = rankings[mode]["players"];
+        EXPECT_EQ(boards[mode]["mode"], mode);
+        EXPECT_EQ(boards[mode]["expiresOn"], clock.UtcNow().AddSeconds(hours * kHour).UnixMilliseconds());
+        ASSERT_THAT(players, SizeIs(rows));
+        EXPECT_EQ(OwnRow(rankings[mode])["rank"], rows);
+
+        std::set<std::int64_t> ids;
+        for (std::size_t row = 0; row < rows; ++row) {
+            EXPECT_EQ(players[row]["rank"], row + 1);
+            EXPECT_LE(players[row]["score"], players[row ? row - 1 : 0]["score"]);
+            EXPECT_TRUE(Inner(players[row]["playerData"])["playerName"].is_string());
+            ids.insert(players[row]["playerId"].get<std::int64_t>());
+        }
+        EXPECT_THAT(ids, SizeIs(rows));
+    }
+}
+
+TEST_F(GameMasterServiceTest, EachWonLevelClimbsAFewLeagueRanksAndOthersSeeIt) {
+    Initialize();
+    int rank = 50;
+    for (int level = 0; level < 8; ++level) {
+        const Json ranking = Increase(500);
+        EXPECT_EQ(ranking["previousRank"], rank);
+        const int climb = rank - OwnRow(ranking)["rank"].get<int>();
+        EXPECT_THAT(climb, testing::AllOf(testing::Ge(1), testing::Le(8)));
+        rank -= climb;
+    }
+    Increase(INT64_MAX);
+
+    Initialize("b");
+    const Json players = Ask("getRankingList", {{"leaderboards", LeagueId()}})[0]["players"];
+    EXPECT_THAT(players, SizeIs(50));
+    EXPECT_EQ(players[0]["score"], INT64_MAX);
+    EXPECT_EQ(players[0]["playerData"], profile);
+}
+
+TEST_F(GameMasterServiceTest, PeriodsPromoteWinnersRelegateIdlersAndLeaveNothingBehind) {
+    Initialize();
+    std::size_t storedKeys = 0;
+    std::set<std::string> ids;
+    for (const auto& [points, nextLevel] :
+         {std::pair{0, 1}, {99'999, 2}, {99'999, 3}, {99'999, 3}, {0, 2}, {5000, 2}, {0, 1}}) {
+        const std::string endedId = LeagueId();
+        EXPECT_TRUE(ids.insert(endedId).second);
+        Increase(points);
+        clock.Advance(kHour);
+        EXPECT_THAT(Ask("getRankingList", {{"leaderboards", endedId}}), IsEmpty());
+        if (const Json rewards = Refresh(); points != 5000) {
+            EXPECT_THAT(rewards, SizeIs(points > 0));
+        }
+        EXPECT_EQ(boards[kLeague]["level"], nextLevel);
+        EXPECT_EQ(boards[kLeague]["promotionRank"], nextLevel == 3 ? -1 : 10);
+        if (nextLevel == 3) storedKeys = store.All().size();
+    }
+    EXPECT_EQ(store.All().size(), storedKeys);
+}
+
+TEST_F(GameMasterServiceTest, ARewardIsRepeatedAtEachStartUntilALeaderboardRequestFollows) {
+    Initialize();
+    Increase(99'999);
+    const Json ended = boards[kLeague];
+    clock.Advance(kHour);
+
+    const Json rewards = Inner(Initialize()["rewards"]);
+    ASSERT_THAT(rewards, SizeIs(1));
+    EXPECT_EQ(rewards[0]["sourceId"], ended["id"]);
+    const int coins = RankReward(1, ended["rewardedPlayerCount"], Inner(ended["totalReward"])["soft"], 1);
+    EXPECT_EQ(Inner(rewards[0]["reward"]), Json({{"mode", kLeague}, {"rank", 1}, {"soft", coins}}));
+    EXPECT_EQ(Inner(Initialize()["rewards"]), rewards);
+
+    Increase(99'999);
+    clock.Advance(kHour);
+    EXPECT_THAT(Refresh(), SizeIs(1)) << "only the new one";
+    EXPECT_THAT(Refresh(), IsEmpty());
+    EXPECT_THAT(Inner(Initialize()["rewards"]), IsEmpty());
+}
+
+}  // namespace
