@@ -1,10 +1,11 @@
-in vec4 vOpen;
-in vec4 vShaded;
-in vec4 vHighlight;
+centroid in vec4 vOpen;
+centroid in vec4 vShaded;
+centroid in vec4 vHighlight;
 in vec4 vShadow;
 
 uniform highp sampler2DShadow shadowMap;
 uniform vec2 shadowSpread;  // The radius of a shadow's soft edge, across the map and in its depth.
+uniform float shadowRings;
 
 #ifdef DECORATED
 in vec4 vUv;
@@ -17,15 +18,26 @@ uniform bool showsCut;
 
 out vec4 fragment;
 
-// The share of the key light that arrives: taps on a sunflower spiral.
+float arrives(vec2 offset, float radius) {
+    return texture(shadowMap, vShadow.xyz + vec3(offset, -0.8 * radius) * shadowSpread.xxy);
+}
+
+// The share of the key light that arrives, from rings of four taps. Most pixels are nowhere near a shadow's edge,
+// which the outermost ring is enough to tell.
 float unshadowed() {
+    const mat2 twist = mat2(0.809, 0.588, -0.588, 0.809);
+    vec2 arm = vec2(0.92, 0.39);
     float sum = 0.0;
-    for (int tap = 0; tap < SHADOW_TAPS; ++tap) {
-        float angle = float(tap) * 2.39996;
-        float radius = sqrt((float(tap) + 0.5) / float(SHADOW_TAPS));
-        sum += texture(shadowMap, vShadow.xyz + vec3(cos(angle), sin(angle), -0.8) * radius * shadowSpread.xxy);
-    }
-    return sum / float(SHADOW_TAPS);
+    float rings = 0.0;
+    do {
+        float radius = sqrt(1.0 - (rings + 0.4) / shadowRings);
+        vec2 offset = arm * radius;
+        vec2 across = vec2(-offset.y, offset.x);
+        sum += arrives(offset, radius) + arrives(-offset, radius) + arrives(across, radius) + arrives(-across, radius);
+        arm = twist * arm;
+        rings += 1.0;
+    } while (rings < shadowRings && sum > 0.0 && sum < 4.0 * rings);
+    return sum / (4.0 * rings);
 }
 
 void main() {

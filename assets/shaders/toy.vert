@@ -20,10 +20,11 @@ uniform vec3 groundLight;
 uniform float shadowStrength;
 uniform float shadowNormalOffset;
 
-out vec4 vOpen;       // colour in the open, alpha
-out vec4 vShaded;     // colour in shadow, gloss
-out vec4 vHighlight;  // normal less half vector, normal dot view
-out vec4 vShadow;     // place in the shadow map, strength of the rim
+// Without `centroid`, slivers along an outline would be shaded far beyond their corners, and glitter.
+centroid out vec4 vOpen;       // colour in the open, alpha
+centroid out vec4 vShaded;     // colour in shadow, gloss
+centroid out vec4 vHighlight;  // normal less half vector, normal dot view
+out vec4 vShadow;              // place in the shadow map, strength of the rim
 
 #ifdef DECORATED
 layout(location = 4) in vec2 uv;

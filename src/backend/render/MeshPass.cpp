@@ -1,7 +1,5 @@
 #include "backend/render/MeshPass.h"
 
-#include <fmt/format.h>
-
 #include <ranges>
 #include <utility>
 
@@ -36,9 +34,8 @@ void Light(const GlProgram& program, const SceneView& view, const Lighting::Setu
 
 }  // namespace
 
-MeshPass::MeshPass(int shadowTaps, MeshCache& meshes, TextureCache& textures)
-    : _shadowTaps(shadowTaps),
-      _meshes(meshes),
+MeshPass::MeshPass(MeshCache& meshes, TextureCache& textures)
+    : _meshes(meshes),
       _textures(textures),
       _white(std::make_shared<Texture>(1, 1)),
       _clear(std::make_shared<Texture>(1, 1, Rgba8{.a = 0})) {}
@@ -80,7 +77,7 @@ const GlProgram& MeshPass::ProgramFor(const Material& material) {
                                                     : Variant::Plain;
     if (const auto found = _programs.find(variant); found != _programs.end()) return found->second;
 
-    std::string defines = fmt::format("#define SHADOW_TAPS {}\n", _shadowTaps);
+    std::string defines;
     if (variant != Variant::Plain) defines += "#define DECORATED\n";
     if (variant == Variant::Clipped) defines += "#define CLIPPED\n";
     return _programs.try_emplace(variant, "toy.vert", "toy.frag", defines).first->second;

@@ -8,7 +8,7 @@
 /// Draws the meshes in sight into the bound target: solid ones from near to far, then see-through ones back again.
 class MeshPass {
 public:
-    MeshPass(int shadowTaps, MeshCache& meshes, TextureCache& textures);
+    MeshPass(MeshCache& meshes, TextureCache& textures);
 
     void Draw(const SceneView& view, const Lighting::Setup& lighting, const ShadowPass& shadows, DrawStats& stats);
 
@@ -19,7 +19,6 @@ private:
     const GlProgram& ProgramFor(const Material& material);
     void Decorate(const GlProgram& program, const Material& material);
 
-    int _shadowTaps;
     MeshCache& _meshes;
     TextureCache& _textures;
     std::shared_ptr<const Texture> _white;

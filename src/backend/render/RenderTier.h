@@ -2,17 +2,12 @@
 
 /// How much work a frame may be on the graphics driver at hand.
 struct RenderTier {
-    int samples = 0;  ///< A pixel. Without any, edges are smoothed in the finished picture.
     int shadowMapSize = 0;
-    int shadowTaps = 0;
+    int shadowRings = 0;  ///< Of four taps, where a shadow has its edge.
     int mostRows = 0;  ///< Of pixels drawn; a larger window shows them stretched.
 
     /// The cheap tier for a software rasteriser, otherwise the full one. Needs a current context.
     static RenderTier OfDriver();
-    static constexpr RenderTier Full() {
-        return {.samples = 4, .shadowMapSize = 1024, .shadowTaps = 16, .mostRows = 2880};
-    }
-    static constexpr RenderTier Cheap() {
-        return {.samples = 0, .shadowMapSize = 384, .shadowTaps = 4, .mostRows = 1080};
-    }
+    static constexpr RenderTier Full() { return {.shadowMapSize = 1024, .shadowRings = 5, .mostRows = 2880}; }
+    static constexpr RenderTier Cheap() { return {.shadowMapSize = 512, .shadowRings = 3, .mostRows = 1080}; }
 };

@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr int kSamples = 4;
 constexpr float kLeastRenderScale = 0.25f;
 constexpr Color kNoCameraColor = Color::Hex(0x4A2A7A);
 
@@ -23,7 +24,8 @@ DrawStats Renderer::Draw(glm::ivec2 shownSize) {
     Resize(shownSize);
     if (const Ref<Camera> camera = Camera::Main()) {
         DrawWorld(*camera, stats);
-        Resolve(stats);
+        _frame->Bind();
+        _world->CopyTo({0, 0}, _frame->Size());
     } else {
         _frame->Bind();
         Clear(kNoCameraColor, GL_COLOR_BUFFER_BIT);
@@ -31,7 +33,6 @@ DrawStats Renderer::Draw(glm::ivec2 shownSize) {
     _frame->Bind();
     _uiPass.Draw(_frame->Size(), stats);
     glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
 
     _meshes.Sweep();
     _textures.Sweep();
@@ -43,7 +44,7 @@ void Renderer::Resize(glm::ivec2 shownSize) {
     const float allowed = std::min(static_cast<float>(_tier.mostRows) / shownSize.y, 1.0f);
     const glm::ivec2 size = glm::max(glm::round(Vec2(shownSize) * asked * allowed), 1.0f);
     if (_frame && _frame->Size() == size) return;
-    _world.emplace(RenderTarget::Setup{.size = size, .depth = true, .samples = _tier.samples});
+    _world.emplace(RenderTarget::Setup{.size = size, .depth = true, .samples = kSamples});
     _frame.emplace(RenderTarget::Setup{.size = size});
 }
 
@@ -58,16 +59,4 @@ void Renderer::DrawWorld(const Camera& camera, DrawStats& stats) {
     _meshPass.Draw(view, lighting, _shadowPass, stats);
     _spritePass.Draw(view, stats);
     glDisable(GL_DEPTH_TEST);
-}
-
-void Renderer::Resolve(DrawStats& stats) {
-    _frame->Bind();
-    if (_tier.samples > 0) return _world->CopyTo({0, 0}, _frame->Size());
-
-    _smoothing.Use();
-    _smoothing.Set("texel", 1.0f / Vec2(_world->Size()));
-    _world->BindTexture();
-    _noVertices.Bind();
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    stats.Count(1);
 }

@@ -22,18 +22,14 @@ public:
 private:
     void Resize(glm::ivec2 shownSize);
     void DrawWorld(const Camera& camera, DrawStats& stats);
-    /// Takes the world to the frame, with smooth edges.
-    void Resolve(DrawStats& stats);
 
     RenderTier _tier;
     MeshCache _meshes;
     TextureCache _textures;
-    ShadowPass _shadowPass{_tier.shadowMapSize};
-    MeshPass _meshPass{_tier.shadowTaps, _meshes, _textures};
+    ShadowPass _shadowPass{_tier};
+    MeshPass _meshPass{_meshes, _textures};
     SpritePass _spritePass{_textures};
     UiPass _uiPass;
-    GlProgram _smoothing{"screen.vert", "smooth.frag"};
-    GlVertexArray _noVertices;
-    std::optional<RenderTarget> _world;
+    std::optional<RenderTarget> _world;  ///< Multisampled; the interface smooths its own edges.
     std::optional<RenderTarget> _frame;
 };

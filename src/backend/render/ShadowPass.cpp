@@ -22,9 +22,9 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 
 }  // namespace
 
-ShadowPass::ShadowPass(int mapSize) : _mapSize(mapSize) {
+ShadowPass::ShadowPass(const RenderTier& tier) : _mapSize(tier.shadowMapSize), _rings(tier.shadowRings) {
     glBindTexture(GL_TEXTURE_2D, _map.Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, mapSize, mapSize);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, _mapSize, _mapSize);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -76,6 +76,7 @@ void ShadowPass::Apply(const GlProgram& program, const Lighting::Setup& lighting
     const Mat4 clipToMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
     glBindTexture(GL_TEXTURE_2D, _map.Name());
     program.Set("worldToShadow", clipToMap * _worldToClip);
+    program.Set("shadowRings", static_cast<float>(_rings));
     program.Set("shadowStrength", lighting.shadowStrength);
     program.Set("shadowNormalOffset", std::max(lighting.shadowSoftness * 0.55f, texel * 1.5f));
     program.Set("shadowSpread", lighting.shadowSoftness / Vec2(size.x, size.z));

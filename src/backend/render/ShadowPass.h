@@ -4,13 +4,14 @@
 
 #include "backend/gl/GlProgram.h"
 #include "backend/render/MeshBatches.h"
+#include "backend/render/RenderTier.h"
 #include "backend/render/SceneView.h"
 #include "engine/visuals/Lighting.h"
 
 /// Draws the key light's shadow map, fitted to the shadow casters in sight.
 class ShadowPass {
 public:
-    explicit ShadowPass(int mapSize);
+    explicit ShadowPass(const RenderTier& tier);
 
     void Draw(const SceneView& view, const Lighting::Setup& lighting, MeshCache& meshes, DrawStats& stats);
     /// Binds the map to the active texture unit and tells the program in use how to read it.
@@ -22,6 +23,7 @@ private:
     const GlProgram& ProgramFor(const Material& material);
 
     int _mapSize;
+    int _rings;
     GlTexture _map;
     GlFramebuffer _framebuffer;
     GlProgram _program{"shadow.vert", "shadow.frag"};
