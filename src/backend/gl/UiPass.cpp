@@ -11,10 +11,13 @@ UiPass::UiPass() : _program("ui.vert", "ui.frag") {
                        {4, 4, offsetof(UiVertex, kind)}});
 }
 
+void UiPass::Paint(glm::ivec2 targetSize) {
+    _list.Clear();
+    UiScene().Paint(_list, static_cast<float>(targetSize.y) / kScreenSize.y);
+}
+
 void UiPass::Draw(glm::ivec2 targetSize, DrawStats& stats) {
     const Vec2 pixelsPerUnit = Vec2(targetSize) / kScreenSize;
-    _list.Clear();
-    UiScene().Paint(_list, pixelsPerUnit.y);
     if (_list.indices.empty()) return;
 
     glActiveTexture(GL_TEXTURE0);
@@ -39,4 +42,5 @@ void UiPass::Draw(glm::ivec2 targetSize, DrawStats& stats) {
         stats.Count(batch.indexCount / 3);
     }
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
 }

@@ -10,6 +10,9 @@ class UiPass {
 public:
     UiPass();
 
+    /// Works out what the next Draw shows.
+    void Paint(glm::ivec2 targetSize);
+    bool HidesWorld() const { return _list.hidesWorld; }
     /// The viewport must be the logical screen, and begin at the target's corner.
     void Draw(glm::ivec2 targetSize, DrawStats& stats);
 

@@ -4,7 +4,7 @@
 struct RenderTier {
     int shadowMapSize = 0;
     int shadowRings = 0;  ///< Of four taps, where a shadow has its edge.
-    int mostRows = 0;  ///< Of pixels drawn; a larger window shows them stretched.
+    int mostRows = 0;     ///< Of pixels drawn; a larger window shows them stretched.
 
     /// The cheap tier for a software rasteriser, otherwise the full one. Needs a current context.
     static RenderTier OfDriver();

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr float kLeastRenderScale = 0.25f;
-constexpr Color kNoCameraColor = Color::Hex(0x4A2A7A);
+constexpr Color kNoWorldColor = Color::Hex(0x4A2A7A);
 
 void Clear(Color color, GLbitfield buffers) {
     glClearColor(color.r, color.g, color.b, 1);
@@ -22,17 +22,17 @@ Renderer::Renderer(RenderTier tier) : _tier(tier) {}
 DrawStats Renderer::Draw(glm::ivec2 shownSize) {
     DrawStats stats;
     Resize(shownSize);
-    if (const Ref<Camera> camera = Camera::Main()) {
+    _uiPass.Paint(_frame->Size());
+    if (const Ref<Camera> camera = Camera::Main(); camera && !_uiPass.HidesWorld()) {
         DrawWorld(*camera, stats);
         _frame->Bind();
         _world->CopyTo({0, 0}, _frame->Size());
     } else {
         _frame->Bind();
-        Clear(kNoCameraColor, GL_COLOR_BUFFER_BIT);
+        Clear(kNoWorldColor, GL_COLOR_BUFFER_BIT);
     }
     _frame->Bind();
     _uiPass.Draw(_frame->Size(), stats);
-    glDisable(GL_BLEND);
 
     _meshes.Sweep();
     _textures.Sweep();

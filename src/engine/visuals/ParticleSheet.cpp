@@ -41,7 +41,7 @@ float Streamer(Vec2 point) {
     constexpr float kWaves = 4.6f;
     const float y = std::clamp(point.y, -0.85f, 0.85f);
     const float slope = kSway * kWaves * std::cos(y * kWaves);
-    return glm::length(Vec2((point.x - kSway * std::sin(y * kWaves)) / std::hypot(1.0f, slope), point.y - y)) - 0.12f;
+    return glm::length(Vec2((point.x - kSway * std::sin(y * kWaves)) / std::hypot(1.0f, slope), point.y - y)) - 0.15f;
 }
 
 /// A ball that runs out into a tip.

@@ -177,7 +177,10 @@ void ParticleSystem::Paint(WorldPainter& painter) const {
         const Vec3 velocity = toWorld * Vec4(particle.velocity, 0);
         const auto [right, up] =
             HalfAxes(particle, {glm::dot(velocity, painter.CameraRight()), glm::dot(velocity, painter.CameraUp())});
-        painter.DrawQuad(texture, {.center = toWorld * Vec4(particle.position, 1),
+        // Stepping towards the camera keeps a particle whole that would otherwise cut into the surface it lies on.
+        const float radius = glm::length(view.up) * particle.size.y / 2;
+        const Vec3 center = MoveTowards(Vec3(toWorld * Vec4(particle.position, 1)), painter.CameraPosition(), radius);
+        painter.DrawQuad(texture, {.center = center,
                                    .right = view.At(right) - view.origin,
                                    .up = view.At(up) - view.origin,
                                    .uv = particle.uv,

@@ -17,7 +17,7 @@ constexpr Color kPaleGold = Color::Hex(0xFFF6B8);
 ParticleLook ConfettiLook() {
     return {.shapes = {Strip, Strip, Strip, Star, Streamer, Streamer},
             .colors = {std::begin(Palette::kRainbow), std::end(Palette::kRainbow)},
-            .size = {0.3f, 0.55f},
+            .size = {0.36f, 0.62f},
             .shrinkOut = 0.2f};
 }
 

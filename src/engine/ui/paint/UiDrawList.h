@@ -49,12 +49,14 @@ struct UiDrawList {
     std::vector<uint32_t> indices;
     std::vector<TextureUse> textures;
     std::vector<Batch> batches;
+    bool hidesWorld = false;  ///< Something opaque covers the whole screen.
 
     void Clear() {
         vertices.clear();
         indices.clear();
         textures.clear();
         batches.clear();
+        hidesWorld = false;
     }
 };
 

@@ -147,6 +147,11 @@ void UiPainter::DrawGlyph(const Glyph& glyph) {
 }
 
 void UiPainter::DrawRect(const Rect& rect, const Gradient& color) {
+    if (CoversScreen(rect, color)) {
+        _list.Clear();
+        _list.hidesWorld = true;
+        Begin(_state);
+    }
     const auto at = CornersOf(rect);
     DrawPolygon({{at[0], color.bottom}, {at[1], color.bottom}, {at[2], color.top}, {at[3], color.top}});
 }
@@ -162,6 +167,16 @@ Vec4 UiPainter::Tinted(Color color) const {
     Vec3 rgb{color.r, color.g, color.b};
     if (_state.grey) rgb = Greyed(rgb);
     return Vec4(rgb * Vec3(_state.tint.r, _state.tint.g, _state.tint.b), 1) * (color.a * _state.tint.a);
+}
+
+bool UiPainter::CoversScreen(const Rect& rect, const Gradient& color) const {
+    const Mat4& toScreen = _state.toScreen;
+    const bool opaque = Tinted(color.top).a >= 1 && Tinted(color.bottom).a >= 1;
+    const bool whole = _state.fill.start <= 0 && _state.fill.amount >= 1;
+    const bool upright = toScreen[0].y == 0 && toScreen[1].x == 0;
+    const Rect covered{toScreen * Vec4(rect.min, 0, 1), toScreen * Vec4(rect.max, 0, 1)};
+    const Rect screen{{0, 0}, kScreenSize};
+    return opaque && whole && upright && covered.Intersection(_state.clip).Intersection(screen) == screen;
 }
 
 float UiPainter::PixelsPerLocalUnit() const {

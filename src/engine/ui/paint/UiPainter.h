@@ -73,6 +73,7 @@ public:
 
 private:
     Vec4 Tinted(Color color) const;
+    bool CoversScreen(const Rect& rect, const Gradient& color) const;
     float PixelsPerLocalUnit() const;
     float CrispEdgeWidth() const;
     void EmitTextured(UiDrawList::TextureUse use, std::span<const UiVertex> polygon);
