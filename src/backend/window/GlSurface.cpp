@@ -4,6 +4,15 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+
+// The graphics driver is unloaded before the leak check, which then finds no owner for what its globals held.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:<unknown module>";
+}
+#endif
+
 #include "engine/core/Math.h"
 
 namespace {
@@ -14,17 +23,15 @@ constexpr glm::ivec2 kLeastSize{180, 320};
 SdlSubsystem StartVideo(GlSurface::Kind kind) {
     const bool offscreen = kind == GlSurface::Kind::Offscreen;
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Left to itself, SDL would fall back on a driver that shows nothing. The player's own choice of driver still
+    // holds.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
     // Only a window's event loop would ever see the quit event that SDL makes of a signal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // A failure in GLX ends the process before it can be reported.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     return SdlSubsystem(SDL_INIT_VIDEO);
-}
-
-/// Finding no display, SDL falls back on a driver that shows nothing. That is only of use to who asked for it.
-bool HasFallenBack() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
 glm::ivec2 SizeToFitDisplay() {
@@ -37,8 +44,11 @@ glm::ivec2 SizeToFitDisplay() {
 }  // namespace
 
 GlSurface::GlSurface(Kind kind, const std::string& title) : _video(StartVideo(kind)) {
-    if (!_video.IsRunning() || HasFallenBack()) throw std::runtime_error("There is no display to show the game on");
+    if (!_video.IsRunning()) throw std::runtime_error("There is no display to show the game on");
 
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverLeaks;  // Mesa never frees some of what it makes while it is loaded.
+#endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
