@@ -4,16 +4,14 @@
 
 #include <stdexcept>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
+#include "engine/core/Math.h"
 
-// The graphics driver is unloaded before the leak check, which then finds no owner for what its globals held.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:<unknown module>";
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Without its globals, the leak check would find no owner for what they hold.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
 }
 #endif
-
-#include "engine/core/Math.h"
 
 namespace {
 
@@ -46,9 +44,6 @@ glm::ivec2 SizeToFitDisplay() {
 GlSurface::GlSurface(Kind kind, const std::string& title) : _video(StartVideo(kind)) {
     if (!_video.IsRunning()) throw std::runtime_error("There is no display to show the game on");
 
-#ifdef __SANITIZE_ADDRESS__
-    const __lsan::ScopedDisabler driverLeaks;  // Mesa never frees some of what it makes while it is loaded.
-#endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
