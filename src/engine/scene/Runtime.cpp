@@ -109,8 +109,18 @@ void Runtime::SetFocused(bool focused) {
 }
 
 void Runtime::SetPaused(bool paused) {
-    if (std::exchange(_paused, paused) == paused) return;
-    Broadcast([=](Component& component) { component.OnApplicationPause(paused); });
+    SetPauseReason(_paused, paused);
+}
+
+void Runtime::SetCovered(bool covered) {
+    SetPauseReason(_covered, covered);
+}
+
+void Runtime::SetPauseReason(bool& reason, bool holds) {
+    const bool wasPaused = IsPaused();
+    reason = holds;
+    if (IsPaused() == wasPaused) return;
+    Broadcast([=](Component& component) { component.OnApplicationPause(!wasPaused); });
 }
 
 void Runtime::Quit() {

@@ -50,13 +50,15 @@ public:
     /// The platform's signals. Each reaches the awake components of active objects, and only when it is a change.
     void SetFocused(bool focused);
     void SetPaused(bool paused);
+    /// Something of the app's own hides the game, such as a full-screen ad. That pauses it too, but frames go on.
+    void SetCovered(bool covered);
     /// Raises focus loss, pause and quit, and commits what they saved.
     void Quit();
     /// Asks whoever runs the frames to call Quit.
     void RequestQuit() { _quitRequested = true; }
 
     bool IsFocused() const { return _focused; }
-    bool IsPaused() const { return _paused; }
+    bool IsPaused() const { return _paused || _covered; }
     bool IsQuitRequested() const { return _quitRequested; }
 
     /// A system subscribes when its slot is made.
@@ -67,6 +69,7 @@ public:
 private:
     friend void* FindOrCreateSlot(const SlotKind& kind);
 
+    void SetPauseReason(bool& reason, bool holds);
     void Broadcast(const std::function<void(Component&)>& signal);
 
     Platform _platform;
@@ -76,6 +79,7 @@ private:
     std::vector<const SlotKind*> _slotOrder;
     bool _focused = true;
     bool _paused = false;
+    bool _covered = false;
     bool _quitRequested = false;
     bool _hasQuit = false;
 };

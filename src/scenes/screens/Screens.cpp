@@ -6,13 +6,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/kit/Palette.h"
 #include "sdk/navigation/BlackenManager.h"
 #include "sdk/navigation/CommonContentTypes.h"
 #include "sdk/navigation/Nav.h"
 
 namespace {
-
-constexpr Color kDimming = Color::Hex(0x3B1F6E, 0.78f);
 
 template <class View>
 GameObject& AddScreen(ContentManagerBase& manager, const std::string& contentType, const Template& build) {
@@ -47,7 +46,7 @@ void Screens::BuildNavigation(GameObject& root) {
     navigation.Add<BlackenManager>({
         .popupRoot = popups.GetTransform(),
         .overlayRoot = overlays.GetTransform(),
-        .background = background.Add<Image>({.color = kDimming}),
+        .background = background.Add<Image>({.color = Palette::kDimming}),
     });
 }
 
