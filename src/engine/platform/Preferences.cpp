@@ -38,7 +38,8 @@ void Preferences::Delete(std::string_view key) {
     if (_values.erase(std::string(key))) _changedKeys.emplace(key);
 }
 
-void Preferences::DeleteAll() {
+void Preferences::Wipe() {
+    _wiped = true;
     for (const auto& [key, value] : std::exchange(_values, {})) _changedKeys.insert(key);
 }
 
@@ -47,6 +48,7 @@ void Preferences::Commit() {
 }
 
 void Preferences::Set(std::string_view key, Value value) {
+    if (_wiped) return;
     const auto [entry, isNew] = _values.try_emplace(std::string(key));
     if (!isNew && entry->second == value) return;
     entry->second = std::move(value);

@@ -33,7 +33,8 @@ public:
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
 
     void Delete(std::string_view key);
-    void DeleteAll();
+    /// Deletes everything, and from then on takes nothing new: the game is to quit and start afresh.
+    void Wipe();
     const Values& All() const { return _values; }
 
     /// Makes all changes durable as one. The runtime calls it once a frame; what fails is tried again.
@@ -52,4 +53,5 @@ private:
 
     Values _values;
     std::set<std::string> _changedKeys;
+    bool _wiped = false;
 };

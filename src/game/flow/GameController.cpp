@@ -13,6 +13,9 @@
 #include "game/foundation/SaturatingMath.h"
 #include "game/meta/BarvonneEconomyController.h"
 #include "game/stats/PlayerStats.h"
+#include "sdk/ads/ZorbAdController.h"
+#include "sdk/analytics/ZorbAnalyticsController.h"
+#include "sdk/analytics/ZorbFirebaseController.h"
 #include "sdk/gamemaster/ZorbGm.h"
 #include "sdk/gamemaster/ZorbGmControllerBase.h"
 #include "sdk/gamemaster/ZorbGmPlayerProgress.h"
@@ -64,6 +67,7 @@ InterstitialController& GameController::GetInterstitialController() const {
 }
 
 void GameController::OnAwake() {
+    ZorbFirebaseController::Initialize();
     _migrationsController.reset(new MigrationsController({std::make_shared<ConsumableSystemMigration>()}));
     PlayerStats::Initialize(PlayerData::Stats());
     Nav::Panel().Open(GameContentTypes::kLoadingPanel);
@@ -98,6 +102,7 @@ void GameController::InitializeGame() {
     state.isInitialized = true;
     state.initialized.Raise(true);
     LoadLevel();
+    LateInitializeHelper::DoAfterLateInitialize(this, [] { ZorbAdController::Instance()->ToggleBannerVisibility(true); });
 }
 
 void GameController::LoadLevel() {
@@ -114,6 +119,7 @@ void GameController::OnGameStarted() {
 
 void GameController::OnGameEnded(bool success) {
     if (!PlayerData::FirstLevelCompleted()) {
+        ZorbAnalyticsController::ReportFirstLevelCompleted();
         PlayerData::SetFirstLevelCompleted(true);
     }
     ZorbGm::PlayerProgress().StopProgress(success);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 
+class ProgressionController;
 struct InGamePanelParams;
 
 /// The root component of every level template: one life cycle, and the signals the rest of the game follows.
@@ -26,6 +27,8 @@ public:
     /// Gives way to the panels that stand in for a hidden level.
     void OpenInGamePanel(InGamePanelParams params);
 
+    /// Null under a progression type that gives no packs.
+    ProgressionController* ActiveProgressionController() const { return _activeProgressionController.get(); }
     bool IsThisTutorial() const { return _isThisTutorial; }
 
 protected:
@@ -33,4 +36,7 @@ protected:
     void MoveMenuUpwardWhenShown();
 
     bool _isThisTutorial = false;
+
+private:
+    std::shared_ptr<ProgressionController> _activeProgressionController;
 };

@@ -1,6 +1,9 @@
 #include "game/props/ProgressionController.h"
 
 #include "engine/core/Slot.h"
+#include "game/flow/InGameController.h"
+#include "game/meta/levelend/GameOverPanel.h"
+#include "game/props/ItemController.h"
 
 namespace {
 
@@ -22,4 +25,19 @@ const std::vector<Guid>& ProgressionController::TargetPackGuid() {
 void ProgressionController::UnlockedNewPackage(const PropPack& pack) {
     Slot<LastPack>() = {.isNew = true};
     for (const PropData* prop : pack.Definitions()) Slot<LastPack>().props.push_back(prop->ID());
+}
+
+void ProgressionController::Initialize() {
+    InGameController::GameEnding().Subscribe(this, &ProgressionController::LevelCompleted);
+}
+
+void ProgressionController::QueueOffer(const PropPack* pack) {
+    if (pack) GameOverPanel::ExecuteAfterClosing(this, [this, pack] { UnlockPack(*pack); });
+}
+
+void ProgressionController::UnlockPack(const PropPack& pack) {
+    ItemController::Instance()->AddPack(&pack, [self = Ref<ProgressionController>(this), &pack](bool /*accepted*/) {
+        UnlockedNewPackage(pack);
+        self->RecordClaim(pack);
+    });
 }

@@ -15,4 +15,16 @@ public:
     /// The props of the last pack.
     static const std::vector<Guid>& TargetPackGuid();
     static void UnlockedNewPackage(const PropPack& pack);
+
+    /// Listens for the level's end, won or lost, until it is destroyed.
+    void Initialize();
+
+protected:
+    /// Offers the pack, if there is one, once the level's coins are paid. It counts as claimed whatever the answer.
+    void QueueOffer(const PropPack* pack);
+
+private:
+    virtual void LevelCompleted() = 0;
+    virtual void RecordClaim(const PropPack& pack) = 0;
+    void UnlockPack(const PropPack& pack);
 };

@@ -3,6 +3,7 @@
 #include "game/ui/panels/InGamePanelParams.h"
 #include "sdk/navigation/PanelView.h"
 
+class SuccessWordsElement;
 class Text;
 
 /// Shown during play: the level's number, the trade's meters, and the elements that mini-games use.
@@ -10,11 +11,18 @@ class InGamePanel : public PanelView {
 public:
     struct Setup {
         Ref<Text> levelText;
+        Ref<GameObject> goIndicatorPanel;  ///< The trade meter.
+        Ref<GameObject> goProfitProgress;
+        Ref<GameObject> rewardedBubble;
+        Ref<SuccessWordsElement> successWordsElement;
     };
 
     explicit InGamePanel(Setup setup) : _setup(std::move(setup)) {}
 
     void Open(const std::shared_ptr<PanelParams>& params) override;
+
+    /// The elements that levels work themselves.
+    const Setup& Elements() const { return _setup; }
 
 private:
     Setup _setup;

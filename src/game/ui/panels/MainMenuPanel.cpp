@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
+#include "game/data/GameContentTypes.h"
 #include "game/data/PlayerData.h"
 #include "sdk/navigation/Nav.h"
 #include "sdk/runtime/CoroutineController.h"
@@ -15,4 +16,8 @@ void MainMenuPanel::Open(const std::shared_ptr<PanelParams>& params) {
     PanelView::Open(params);
     SetIsSuccess(false);
     _setup.levelText->SetText("LEVEL " + ToText(PlayerData::PlayerLevel()));
+}
+
+void MainMenuPanel::OnSettingsButtonClick() {
+    Nav::Popup().Register(GameContentTypes::kSettingsPopup, NavigationType::Queue);
 }

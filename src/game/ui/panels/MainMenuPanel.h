@@ -21,6 +21,8 @@ public:
 
     void Open(const std::shared_ptr<PanelParams>& params) override;
 
+    void OnSettingsButtonClick();
+
     void MoveElementsUpward() { _setup.upwardElementTarget.Execute(); }
     void ResetElementsPos() { _setup.defaultElementTarget.Execute(); }
 

@@ -1,0 +1,55 @@
+#include "game/flow/LevelBehaviour.h"
+
+#include "engine/core/Slot.h"
+#include "game/data/PlayerData.h"
+#include "game/effects/ConfettiBehaviour.h"
+#include "game/props/ProgressionControllers.h"
+#include "game/ui/panels/InGamePanelParams.h"
+#include "game/ui/panels/MainMenuPanel.h"
+#include "sdk/navigation/Nav.h"
+#include "sdk/runtime/CoroutineController.h"
+
+namespace {
+
+struct LevelEvents {
+    Event<> started;
+    Event<> levelEndStarted;
+    Event<bool> completed;
+};
+
+}  // namespace
+
+Event<>& LevelBehaviour::Started() { return Slot<LevelEvents>().started; }
+Event<>& LevelBehaviour::LevelEndStarted() { return Slot<LevelEvents>().levelEndStarted; }
+Event<bool>& LevelBehaviour::Completed() { return Slot<LevelEvents>().completed; }
+
+void LevelBehaviour::Initialize(Action onInitialized) {
+    Started().Raise();
+    Configure();
+    if (onInitialized) onInitialized();
+}
+
+void LevelBehaviour::Configure() {
+    _activeProgressionController = CreateProgressionController(PlayerData::CurrentPlayerProgressionType());
+    if (_activeProgressionController) _activeProgressionController->Initialize();
+}
+
+void LevelBehaviour::Dispose() { _activeProgressionController.reset(); }
+
+void LevelBehaviour::Complete(bool isSuccess, float delayTime) {
+    LevelEndStarted().Raise();
+    if (Nav::Popup().CompareActiveContentType(GameContentTypes::kNotEnoughCoinPopup)) Nav::Popup().Close();
+    if (isSuccess) ConfettiBehaviour::Launch();
+    PlayerData::SetTutorialPlayed(true);
+    CoroutineController::DoAfterGivenTime(this, delayTime, [isSuccess] { Completed().Raise(isSuccess); });
+}
+
+void LevelBehaviour::OpenInGamePanel(InGamePanelParams params) {
+    const std::string panel = Nav::Panel().ActiveContentType();
+    if (panel == GameContentTypes::kTryFidgetsPanel || panel == GameContentTypes::kMetaGamePanel) return;
+    Nav::Panel().ChangePanel(std::make_shared<InGamePanelParams>(std::move(params)));
+}
+
+void LevelBehaviour::MoveMenuUpwardWhenShown() {
+    MainMenuPanel::DoWhenShown(this, [](MainMenuPanel& menu) { menu.MoveElementsUpward(); });
+}
