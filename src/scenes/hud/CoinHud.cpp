@@ -1,8 +1,6 @@
 #include "scenes/hud/CoinHud.h"
 
 #include "engine/ui/Canvas.h"
-#include "game/ui/hud/CurrencyElement.h"
-#include "game/ui/hud/MovingCoinAnimator.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/screens/Screens.h"
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "game/ui/hud/CurrencyElement.h"
+#include "game/ui/hud/MovingCoinAnimator.h"
 #include "scenes/kit/Place.h"
-
-class CurrencyElement;
-class MovingCoinAnimator;
 
 /// The one coin counter, top left over every panel, and the coins that fly to it.
 struct CoinHud {

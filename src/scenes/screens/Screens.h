@@ -17,6 +17,7 @@ struct CanvasOrder {
     static constexpr int kOverlays = 300;
     static constexpr int kBanner = 800;
     static constexpr int kFullScreenAds = 900;
+    static constexpr int kDebug = 1000;
 };
 
 /// Puts screens into the scene. A screen's builder is handed an inactive object that covers the display, and adds its

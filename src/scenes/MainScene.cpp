@@ -1,0 +1,94 @@
+#include "scenes/MainScene.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/visuals/Camera.h"
+#include "game/data/GameContentTypes.h"
+#include "game/flow/CrossfadeBehaviour.h"
+#include "game/flow/GameController.h"
+#include "game/flow/InGameController.h"
+#include "game/flow/InterstitialController.h"
+#include "game/flow/PopupPriorityController.h"
+#include "scenes/Levels.h"
+#include "scenes/hud/CoinHud.h"
+#include "scenes/hud/TutorialHints.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/screens/MainPanels.h"
+#include "scenes/screens/Screens.h"
+#include "game/props/ResourcesController.h"
+#include "scenes/hud/DebugPanel.h"
+#include "scenes/screens/PackScreens.h"
+#include "scenes/screens/SettingsScreen.h"
+#include "scenes/trade/PropTemplates.h"
+#include "scenes/trade/TradeLevels.h"
+#include "sdk/runtime/ZorbLog.h"
+#include "sdk/gamemaster/ZorbGmController.h"
+#include "sdk/gamemaster/ZorbGmIDFAController.h"
+#include "sdk/runtime/ZorbRateUsController.h"
+
+namespace {
+
+void BuildCrossfade(GameObject& root) {
+    constexpr Color kCover = Color::Hex(0x8A5CF5);
+    Panels::Sheet(Canvas::Create(root, "Crossfade", CanvasOrder::kCrossfade), kCover)
+        .GetObject()
+        .Add<CrossfadeBehaviour>({
+            .uiBlackenImage = root.GetTransform().Find("Dimming")->GetObject().Get<Graphic>(),
+            .openColor = kCover,
+            .closeColor = kCover.WithAlpha(0),
+        });
+}
+
+void BuildScreens(GameObject& root) {
+    CoinHud::Build(root);
+    BuildTutorialHints(root);
+
+    Screens::AddPanel(GameContentTypes::kLoadingPanel, BuildLoadingPanel);
+    Screens::AddPanel(GameContentTypes::kMainMenuPanel, BuildMainMenuPanel);
+    Screens::AddPanel(GameContentTypes::kInGamePanel, BuildInGamePanel);
+    Screens::AddPanel(GameContentTypes::kGameOverPanel, BuildGameOverPanel);
+
+    Screens::AddPopup(GameContentTypes::kSettingsPopup, BuildSettingsPopup);
+    Screens::AddPopup(GameContentTypes::kItemPack, BuildItemPackPopup);
+    Screens::AddPopup(GameContentTypes::kBubbleItemPackPopup, BuildBubbleItemPackPopup);
+}
+
+/// Components wake in the order they are built in. GameController loads the save, so all that reads it comes after.
+void BuildScene(GameObject& root, const SceneSettings& settings) {
+    root.AddChild("GameMaster").Add<ZorbGmController>({
+        .serviceUrl = settings.serviceUrl,
+        .account = GameMasterAccount::FromEnvironment(),
+    });
+    root.AddChild("Camera").Add<Camera>({});
+    GameObject& game = root.AddChild("Game");
+    game.Add<GameController>();
+    game.Add<InterstitialController>();
+    game.Add<PopupPriorityController>();
+    game.Add<InGameController>({});
+    game.Add<ResourcesController>({.buildProp = BuildProp, .propDropParticle = BuildPropDropEffect});
+
+    Screens::BuildNavigation(root);
+    BuildCrossfade(root);
+    BuildScreens(root);
+    BuildTableEffects(root);
+    if (settings.debug) BuildDebugPanel(root);
+}
+
+void BeforeScene(const SceneSettings& settings) {
+    ZorbLog::SetDebugModeOn(settings.debug);
+    RegisterLevels();
+}
+
+void AfterScene() {
+    ZorbGmIDFAController::Initialize();
+    ZorbRateUsController::Initialize();
+}
+
+}  // namespace
+
+StartUp MainScene(const SceneSettings& settings) {
+    return {
+        .beforeScene = [=] { BeforeScene(settings); },
+        .buildScene = [=](GameObject& root) { BuildScene(root, settings); },
+        .afterScene = AfterScene,
+    };
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class GameObject;
+
+/// Every hint overlay, and the controller that plays them.
+void BuildTutorialHints(GameObject& root);

@@ -1,0 +1,6 @@
+#pragma once
+
+class GameObject;
+
+void BuildItemPackPopup(GameObject& screen);
+void BuildBubbleItemPackPopup(GameObject& screen);
