@@ -8,21 +8,21 @@
 #include "game/flow/InGameController.h"
 #include "game/flow/InterstitialController.h"
 #include "game/flow/PopupPriorityController.h"
+#include "game/props/ResourcesController.h"
 #include "scenes/Levels.h"
 #include "scenes/hud/CoinHud.h"
+#include "scenes/hud/DebugPanel.h"
 #include "scenes/hud/TutorialHints.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/screens/MainPanels.h"
-#include "scenes/screens/Screens.h"
-#include "game/props/ResourcesController.h"
-#include "scenes/hud/DebugPanel.h"
 #include "scenes/screens/PackScreens.h"
+#include "scenes/screens/Screens.h"
 #include "scenes/screens/SettingsScreen.h"
 #include "scenes/trade/PropTemplates.h"
 #include "scenes/trade/TradeLevels.h"
-#include "sdk/runtime/ZorbLog.h"
 #include "sdk/gamemaster/ZorbGmController.h"
 #include "sdk/gamemaster/ZorbGmIDFAController.h"
+#include "sdk/runtime/ZorbLog.h"
 #include "sdk/runtime/ZorbRateUsController.h"
 
 namespace {
@@ -54,10 +54,11 @@ void BuildScreens(GameObject& root) {
 
 /// Components wake in the order they are built in. GameController loads the save, so all that reads it comes after.
 void BuildScene(GameObject& root, const SceneSettings& settings) {
-    root.AddChild("GameMaster").Add<ZorbGmController>({
-        .serviceUrl = settings.serviceUrl,
-        .account = GameMasterAccount::FromEnvironment(),
-    });
+    root.AddChild("GameMaster")
+        .Add<ZorbGmController>({
+            .serviceUrl = settings.serviceUrl,
+            .account = GameMasterAccount::FromEnvironment(),
+        });
     root.AddChild("Camera").Add<Camera>({});
     GameObject& game = root.AddChild("Game");
     game.Add<GameController>();

@@ -102,7 +102,8 @@ void GameController::InitializeGame() {
     state.isInitialized = true;
     state.initialized.Raise(true);
     LoadLevel();
-    LateInitializeHelper::DoAfterLateInitialize(this, [] { ZorbAdController::Instance()->ToggleBannerVisibility(true); });
+    LateInitializeHelper::DoAfterLateInitialize(this,
+                                                [] { ZorbAdController::Instance()->ToggleBannerVisibility(true); });
 }
 
 void GameController::LoadLevel() {

@@ -18,9 +18,13 @@ struct InterstitialState {
 
 }  // namespace
 
-bool InterstitialController::IsInterstitialReady() { return Slot<InterstitialState>().isInterstitialReady; }
+bool InterstitialController::IsInterstitialReady() {
+    return Slot<InterstitialState>().isInterstitialReady;
+}
 
-float InterstitialController::InterstitialCooldown() { return Slot<InterstitialState>().interstitialCooldown; }
+float InterstitialController::InterstitialCooldown() {
+    return Slot<InterstitialState>().interstitialCooldown;
+}
 
 void InterstitialController::StartInterstitialCooldown() {
     if (!BarvonneLevelBehaviour::IsCurrent()) return;

@@ -19,9 +19,15 @@ struct LevelEvents {
 
 }  // namespace
 
-Event<>& LevelBehaviour::Started() { return Slot<LevelEvents>().started; }
-Event<>& LevelBehaviour::LevelEndStarted() { return Slot<LevelEvents>().levelEndStarted; }
-Event<bool>& LevelBehaviour::Completed() { return Slot<LevelEvents>().completed; }
+Event<>& LevelBehaviour::Started() {
+    return Slot<LevelEvents>().started;
+}
+Event<>& LevelBehaviour::LevelEndStarted() {
+    return Slot<LevelEvents>().levelEndStarted;
+}
+Event<bool>& LevelBehaviour::Completed() {
+    return Slot<LevelEvents>().completed;
+}
 
 void LevelBehaviour::Initialize(Action onInitialized) {
     Started().Raise();
@@ -34,7 +40,9 @@ void LevelBehaviour::Configure() {
     if (_activeProgressionController) _activeProgressionController->Initialize();
 }
 
-void LevelBehaviour::Dispose() { _activeProgressionController.reset(); }
+void LevelBehaviour::Dispose() {
+    _activeProgressionController.reset();
+}
 
 void LevelBehaviour::Complete(bool isSuccess, float delayTime) {
     LevelEndStarted().Raise();

@@ -61,7 +61,9 @@ void BuildDebugPanel(GameObject& root) {
     GameObject& panel = Panels::Sheet(canvas).GetObject();
     panel.SetActive(false);
     const auto dialog = Panels::Dialog(panel, {.title = "Debug", .size = {960, 1560}, .ribbon = Skins::kPurple});
-    GameObject& list = *Panels::List(dialog.body, "Options", Place::Inside({.left = 20, .right = 20, .top = 130, .bottom = 50})).content;
+    GameObject& list =
+        *Panels::List(dialog.body, "Options", Place::Inside({.left = 20, .right = 20, .top = 130, .bottom = 50}))
+             .content;
     list.Add<LinearLayout>({.axis = Axis::Vertical, .spacing = 16, .fitContent = true});
     for (const DebugOption& option : DebugOptions::Current().All()) AddRow(list, option);
 

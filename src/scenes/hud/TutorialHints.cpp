@@ -67,7 +67,8 @@ void BuildTutorialHints(GameObject& root) {
         .captionY = kOverTable, .fingertip = kFirstCard, .pathAngle = 58, .pathScale = 1.75f, .lastLevelWithHand = 4};
     builder.Add<DragAndDropTutorial>(DragAndDrop, dragToTable);
     GameObject& blocked = builder.Add<DragAndDropTutorial>(DragAndDropBlocker, dragToTable);
-    Panels::Sheet(Panels::Group(blocked, "Blocker", Place::BottomLeft(kTableButtons.Center(), kTableButtons.Size())), kClear);
+    Panels::Sheet(Panels::Group(blocked, "Blocker", Place::BottomLeft(kTableButtons.Center(), kTableButtons.Size())),
+                  kClear);
     builder.Add<TapSliderTutorial>(TapSlider, {"TAP TO TRADE", kOverTable, kFirstCard, 0, 1, 4});
     builder.Add<WantMoreTutorial>(WantMore, {"ASK FOR MORE!", kOverTable, kMoreButton});
     builder.Add<AcceptTutorial>(Accept, {"TAKE THE DEAL!", kOverTable, kApproveButton});

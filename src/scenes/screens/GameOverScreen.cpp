@@ -63,7 +63,8 @@ Text& BuildZones(GameObject& bar) {
         style.radius = 58;
         style.outline = Palette::kInk;
         style.shadow = kClear;
-        Panels::Plate(bar, Place::Fill(), style).SetFill({.amount = (index + 1.0f) / kCount, .start = 1.0f * index / kCount});
+        Panels::Plate(bar, Place::Fill(), style)
+            .SetFill({.amount = (index + 1.0f) / kCount, .start = 1.0f * index / kCount});
     }
     for (int index = 0; index < kCount; ++index) {
         const float x = (index - kCount / 2) * kWidth;
@@ -76,7 +77,8 @@ Text& BuildZones(GameObject& bar) {
 
 MultiplyElement& BuildGauge(GameObject& screen) {
     GameObject& gauge = Panels::Group(screen, "Multiply");
-    GameObject& bar = Panels::Group(gauge, "Zones", Place::Center(kCardCenter + Vec2(0, -80), {520 * kGaugeScale, 116}));
+    GameObject& bar =
+        Panels::Group(gauge, "Zones", Place::Center(kCardCenter + Vec2(0, -80), {520 * kGaugeScale, 116}));
     Text& maxReward = BuildZones(bar);
 
     GameObject& track = Panels::Group(bar, "Track", Place::Center({0, -88}, {520, 60}));

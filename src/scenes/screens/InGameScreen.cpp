@@ -1,8 +1,8 @@
 #include "game/ui/panels/InGamePanel.h"
+#include "game/ui/trade/SuccessWordsElement.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/screens/MainPanels.h"
 #include "scenes/trade/TradeViews.h"
-#include "game/ui/trade/SuccessWordsElement.h"
 
 void BuildInGamePanel(GameObject& screen) {
     InGamePanel::Setup panel;

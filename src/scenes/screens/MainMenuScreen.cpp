@@ -19,7 +19,8 @@ void BuildMainMenuPanel(GameObject& screen) {
     addColumn("Left", -435);
     addColumn("Right", 435);
 
-    const ButtonParts settings = Buttons::Icon(screen, "Settings", Place::TopRight({-90, -90}, Buttons::kIconSize), "gear");
+    const ButtonParts settings =
+        Buttons::Icon(screen, "Settings", Place::TopRight({-90, -90}, Buttons::kIconSize), "gear");
 
     auto& panel = screen.Add<MainMenuPanel>(std::move(menu));
     settings.button->Clicked.Subscribe(&panel, &MainMenuPanel::OnSettingsButtonClick);

@@ -19,7 +19,8 @@ std::vector<Ref<ItemPackElement>> BuildCards(GameObject& body) {
     std::vector<Ref<ItemPackElement>> cards;
     for (int index = 0; index < kCards; ++index) {
         Shape& card = Panels::Card(row, Place::Sized({300, 330}), Skins::kCream);
-        cards.emplace_back(card.GetObject().Add<ItemPackElement>({Labels::Icon(card, Place::Center({0, 8}, {270, 270}), "")}));
+        cards.emplace_back(
+            card.GetObject().Add<ItemPackElement>({Labels::Icon(card, Place::Center({0, 8}, {270, 270}), "")}));
     }
     Effects::AddToUi(stage.GetObject(), Effects::AutoPlay(Effects::Twinkle()), Place::Sized({0, 0}), 3);
     return cards;
@@ -29,8 +30,8 @@ std::vector<Ref<ItemPackElement>> BuildCards(GameObject& body) {
 
 void BuildItemPackPopup(GameObject& screen) {
     const auto dialog = Panels::Dialog(screen, {.title = "New Toys!", .size = {960, 1020}, .closable = false});
-    const ButtonParts claim = Buttons::Video(dialog.body, "Accept", Place::Bottom({0, 250}, Buttons::kDialogSize),
-                                             "Get them", Skins::kGreen);
+    const ButtonParts claim =
+        Buttons::Video(dialog.body, "Accept", Place::Bottom({0, 250}, Buttons::kDialogSize), "Get them", Skins::kGreen);
     const ButtonParts loseIt =
         Buttons::Decline(dialog.body, "Decline", Place::Bottom({0, 100}, Buttons::kDeclineSize), "Lose it");
 
@@ -43,8 +44,8 @@ void BuildItemPackPopup(GameObject& screen) {
 }
 
 void BuildBubbleItemPackPopup(GameObject& screen) {
-    const auto dialog =
-        Panels::Dialog(screen, {.title = "Bubble Prize!", .size = {960, 920}, .ribbon = Skins::kBlue, .closable = false});
+    const auto dialog = Panels::Dialog(
+        screen, {.title = "Bubble Prize!", .size = {960, 920}, .ribbon = Skins::kBlue, .closable = false});
     auto& popup = screen.Add<BubbleItemPackPopup>({.itemPackElements = BuildCards(*dialog.body)});
     Buttons::Main(dialog.body, "Continue", Place::Bottom({0, 150}, Buttons::kDialogSize), "Claim")
         .button->Clicked.Subscribe(&popup, &BubbleItemPackPopup::Claim);

@@ -96,7 +96,8 @@ void MultiplyElement::SetMaxRewardMultiplier() {
     _bonusAreas.clear();
     float start = -2.5f * kZoneWidth;
     for (const int multiplier : {2, 3, maxRewardMultiplier, 4, 2}) {
-        _bonusAreas.push_back({.BonusAreaStart = start, .BonusAreaEnd = start + kZoneWidth, .RewardAmount = multiplier});
+        _bonusAreas.push_back(
+            {.BonusAreaStart = start, .BonusAreaEnd = start + kZoneWidth, .RewardAmount = multiplier});
         start += kZoneWidth;
     }
 }

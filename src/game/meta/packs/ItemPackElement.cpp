@@ -17,6 +17,10 @@ void ItemPackElement::Initialize(const PropData& data) {
     GetObject().SetActive(true);
 }
 
-Guid ItemPackElement::ItemID() const { return _data ? _data->ID() : Guid(); }
+Guid ItemPackElement::ItemID() const {
+    return _data ? _data->ID() : Guid();
+}
 
-UnlockType ItemPackElement::UnlockStatus() const { return _data ? _data->GetUnlockType() : UnlockType::Unlocked; }
+UnlockType ItemPackElement::UnlockStatus() const {
+    return _data ? _data->GetUnlockType() : UnlockType::Unlocked;
+}

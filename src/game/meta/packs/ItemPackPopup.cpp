@@ -21,7 +21,9 @@ bool IsInterstitialComing() {
 
 }  // namespace
 
-Event<bool>& ItemPackPopup::LoseItButtonClicked() { return Slot<ItemPackEvents>().loseItButtonClicked; }
+Event<bool>& ItemPackPopup::LoseItButtonClicked() {
+    return Slot<ItemPackEvents>().loseItButtonClicked;
+}
 
 bool ItemPackPopup::OpenPopup(const std::shared_ptr<PopupParams>& params) {
     SetIsSuccess(false);

@@ -33,7 +33,8 @@ DebugOption Number(std::string name, Get get, Set set, double increment = 1, dou
 
 template <class Value>
 DebugOption Field(std::string name, Value& field, double increment = 1) {
-    return Number(std::move(name), [&field] { return field; }, [&field](Value value) { field = value; }, increment);
+    return Number(
+        std::move(name), [&field] { return field; }, [&field](Value value) { field = value; }, increment);
 }
 
 void ClearPlayerPrefs() {
@@ -52,7 +53,9 @@ void GetAdsID() {
 
 }  // namespace
 
-DebugOptions& DebugOptions::Current() { return Slot<DebugOptions>(); }
+DebugOptions& DebugOptions::Current() {
+    return Slot<DebugOptions>();
+}
 
 std::vector<DebugOption> DebugOptions::All() {
     std::vector<DebugOption> options;
@@ -105,7 +108,8 @@ void DebugOptions::AddServiceOptions(std::vector<DebugOption>& options) {
     options.push_back({"ClearAbTest", [this] { UpdateAbTest(0, 0); }});
     options.push_back(Number("ForceCustomBuildNumberUsage", Controller::IsCustomBuildNumberUsageForced,
                              Controller::SetIsCustomBuildNumberUsageForced));
-    options.push_back(Number("CustomBuildNumber", Controller::CustomBuildNumber, Controller::SetCustomBuildNumber, 0.1));
+    options.push_back(
+        Number("CustomBuildNumber", Controller::CustomBuildNumber, Controller::SetCustomBuildNumber, 0.1));
 }
 
 void DebugOptions::CalculateProfit() {

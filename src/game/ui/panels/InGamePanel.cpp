@@ -13,6 +13,7 @@ void InGamePanel::Open(const std::shared_ptr<PanelParams>& params) {
         _setup.goIndicatorPanel->SetActive(_inGameParams->activateElements);
         _setup.goProfitProgress->SetActive(_inGameParams->activateElements && !GameConfig::ProgressBarDisabled());
     }
-    _setup.rewardedBubble->SetActive(GameConfig::BubbleRewardedGameEnabled() && !InGameController::Instance()->IsTutorialLevel());
+    _setup.rewardedBubble->SetActive(GameConfig::BubbleRewardedGameEnabled() &&
+                                     !InGameController::Instance()->IsTutorialLevel());
     PanelView::Open(_inGameParams ? _inGameParams : params);
 }

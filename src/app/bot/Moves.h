@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/bot/Bot.h"
+
+/// Looks at the level and does one small thing towards winning it, or nothing while it has to wait.
+using LevelMove = void (*)(Driver& driver);
+/// Does one small thing on a screen, or returns false to leave it to the names of the screen's buttons.
+using ScreenMove = bool (*)(Driver& driver, Offers offers);
+
+/// Null for a name that has none.
+LevelMove FindLevelMove(std::string_view levelName);
+ScreenMove FindScreenMove(std::string_view contentType);
+
+// One file each, beside this one.
