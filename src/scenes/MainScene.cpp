@@ -13,17 +13,17 @@
 #include "scenes/hud/CoinHud.h"
 #include "scenes/hud/DebugPanel.h"
 #include "scenes/hud/TutorialHints.h"
+#include "scenes/inventory/Inventory.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/screens/MainPanels.h"
 #include "scenes/screens/PackScreens.h"
 #include "scenes/screens/Screens.h"
 #include "scenes/screens/SettingsScreen.h"
+#include "scenes/sdk/SdkScene.h"
 #include "scenes/trade/PropTemplates.h"
 #include "scenes/trade/TradeLevels.h"
 #include "sdk/gamemaster/ZorbGmController.h"
-#include "sdk/gamemaster/ZorbGmIDFAController.h"
 #include "sdk/runtime/ZorbLog.h"
-#include "sdk/runtime/ZorbRateUsController.h"
 
 namespace {
 
@@ -68,6 +68,9 @@ void BuildScene(GameObject& root, const SceneSettings& settings) {
     game.Add<ResourcesController>({.buildProp = BuildProp, .propDropParticle = BuildPropDropEffect});
 
     Screens::BuildNavigation(root);
+    SdkScene::Build(root, SdkSettings::FromEnvironment(settings.dataDir));
+    BuildGameInput(root);
+    BuildInventory(root);
     BuildCrossfade(root);
     BuildScreens(root);
     BuildTableEffects(root);
@@ -76,12 +79,8 @@ void BuildScene(GameObject& root, const SceneSettings& settings) {
 
 void BeforeScene(const SceneSettings& settings) {
     ZorbLog::SetDebugModeOn(settings.debug);
+    SdkScene::BeforeScene();
     RegisterLevels();
-}
-
-void AfterScene() {
-    ZorbGmIDFAController::Initialize();
-    ZorbRateUsController::Initialize();
 }
 
 }  // namespace
@@ -90,6 +89,6 @@ StartUp MainScene(const SceneSettings& settings) {
     return {
         .beforeScene = [=] { BeforeScene(settings); },
         .buildScene = [=](GameObject& root) { BuildScene(root, settings); },
-        .afterScene = AfterScene,
+        .afterScene = SdkScene::AfterScene,
     };
 }

@@ -83,4 +83,5 @@ void PlayTest::Start(const Action& prepare) {
     if (prepare) prepare();
     EXPECT_TRUE(driver->WaitUntil([&] { return !driver->Level().empty(); })) << "no level was loaded";
     driver->Wait(0.5f);
+    if (Shows("Welcome!")) Press("Accept");  // The consent form of a first launch.
 }

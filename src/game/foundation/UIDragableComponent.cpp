@@ -44,7 +44,9 @@ void UIDragableComponent::OnPointerUp(const PointerEvent& event) {
     Draggable().OnDrop(event);
 }
 
-IDraggable& UIDragableComponent::Draggable() const { return *GetObject().GetInParents<IDraggable>(); }
+IDraggable& UIDragableComponent::Draggable() const {
+    return *GetObject().GetInParents<IDraggable>();
+}
 
 void UIDragableComponent::ReturnToRest() {
     if (!std::exchange(_dragging, false)) return;

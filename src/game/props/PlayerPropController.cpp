@@ -43,15 +43,21 @@ void RestockToDefaults() {
 
 }  // namespace
 
-Event<const InventoryItem&>& PlayerPropController::PropPackAdded() { return Slot<InventoryEvents>().propPackAdded; }
+Event<const InventoryItem&>& PlayerPropController::PropPackAdded() {
+    return Slot<InventoryEvents>().propPackAdded;
+}
 
 Event<Guid, UnlockType, UnlockType>& PlayerPropController::OnUnlockStatusChanged() {
     return Slot<InventoryEvents>().unlockStatusChanged;
 }
 
-ObservableList<InventoryItem>& PlayerPropController::OwnedProps() const { return PlayerData::PlayerProps(); }
+ObservableList<InventoryItem>& PlayerPropController::OwnedProps() const {
+    return PlayerData::PlayerProps();
+}
 
-InventoryItem PlayerPropController::GetProp(Guid id) const { return OwnedProps().Find(IsEntryOf(id)); }
+InventoryItem PlayerPropController::GetProp(Guid id) const {
+    return OwnedProps().Find(IsEntryOf(id));
+}
 
 void PlayerPropController::AddProp(const InventoryItem& granted) {
     const Guid id = granted.Guid();

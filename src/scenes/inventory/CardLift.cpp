@@ -14,10 +14,13 @@ constexpr float kFadeDistance = 60;
 
 }  // namespace
 
-void CardLift::Awake() { _setup.drag->DraggingChanged.Subscribe(this, &CardLift::OnDraggingChanged); }
+void CardLift::Awake() {
+    _setup.drag->DraggingChanged.Subscribe(this, &CardLift::OnDraggingChanged);
+}
 
 void CardLift::LateUpdate() {
-    if (_canvas) _setup.group->SetAlpha(InverseLerp(Tray::kTop + kFadeDistance, Tray::kTop, GetTransform().Position().y));
+    if (_canvas)
+        _setup.group->SetAlpha(InverseLerp(Tray::kTop + kFadeDistance, Tray::kTop, GetTransform().Position().y));
 }
 
 void CardLift::OnDraggingChanged(bool dragging) {

@@ -23,9 +23,12 @@ void BuildNotEnoughCoinPopup(GameObject& screen) {
     const auto price = Labels::CoinAmount(well, Place::Bottom({0, 8}, {420, 84}), "");
     Labels::Paragraph(dialog.body, Place::Top({0, -735}, {780, 90}), "Watch a video and it's yours!");
 
-    const auto claim = Buttons::Video(dialog.body, "Accept", Place::Bottom({0, 245}, Buttons::kDialogSize), "Get it free");
-    const auto loseIt = Buttons::Decline(dialog.body, "Decline", Place::Bottom({0, 96}, Buttons::kDeclineSize), "No thanks");
-    auto& video = claim.button->GetObject().Add<RewardedButtonBehaviour>({.button = claim.button, .reason = "notEnoughCoin"});
+    const auto claim =
+        Buttons::Video(dialog.body, "Accept", Place::Bottom({0, 245}, Buttons::kDialogSize), "Get it free");
+    const auto loseIt =
+        Buttons::Decline(dialog.body, "Decline", Place::Bottom({0, 96}, Buttons::kDeclineSize), "No thanks");
+    auto& video =
+        claim.button->GetObject().Add<RewardedButtonBehaviour>({.button = claim.button, .reason = "notEnoughCoin"});
     screen.Add<NotEnoughCoinPopup>({.btnClaim = claim.button,
                                     .btnLoseIt = loseIt.button,
                                     .rewardedButton = video,
@@ -36,7 +39,7 @@ void BuildNotEnoughCoinPopup(GameObject& screen) {
 }  // namespace
 
 void BuildGameInput(GameObject& root) {
-    GameObject& input = Canvas::Create(root, "GameInput", CanvasOrder::kGameInput).GetObject();
+    GameObject& input = Canvas::Create(root, "GameInput", CanvasOrder::kWorldInput).GetObject();
     input.Add<Image>({.color = kClear});
     input.Add<InputController>({.raycastCatcher = Panels::Sheet(input, kClear).GetObject()});
 }
@@ -48,6 +51,7 @@ void BuildInventory(GameObject& root) {
     controllers.Add<ShopController>();
 
     Canvas& canvas = Canvas::Create(root, "Tray", CanvasOrder::kTray);
-    controllers.Add<InventoryPanelController>({.inventoryPanel = Tray::Build(canvas.GetObject()), .panelsRaycaster = canvas});
+    controllers.Add<InventoryPanelController>(
+        {.inventoryPanel = Tray::Build(canvas.GetObject()), .panelsRaycaster = canvas});
     Screens::AddPopup(GameContentTypes::kNotEnoughCoinPopup, BuildNotEnoughCoinPopup);
 }

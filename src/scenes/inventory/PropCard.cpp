@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr Color kRankColors[] = {Color::Hex(0xF0A070), Color::Hex(0xC9D3F2), Color::Hex(0xFFD21F), Color::Hex(0x6FE8FF)};
+constexpr Color kRankColors[] = {Color::Hex(0xF0A070), Color::Hex(0xC9D3F2), Color::Hex(0xFFD21F),
+                                 Color::Hex(0x6FE8FF)};
 
 /// Shows an object elsewhere in the tree for as long as its own is shown.
 class Companion : public Component {
@@ -29,7 +30,9 @@ private:
     Ref<GameObject> _companion;
 };
 
-Anchoring LockButtonPlace() { return Place::Bottom({0, 44}, {Tray::kCardSize.x - 28, 70}); }
+Anchoring LockButtonPlace() {
+    return Place::Bottom({0, 44}, {Tray::kCardSize.x - 28, 70});
+}
 
 /// The toy, which the finger can carry off its card or tap.
 Image& AddToy(GameObject& card) {
@@ -99,7 +102,8 @@ void BuildPropCard(GameObject& card) {
         Tweens::Complete(badge->GetTransform());
         Tweens::PunchScale(badge->GetTransform(), 0.3f, {.strength = Vec3(0.3f), .vibrato = 5, .elasticity = 0.3f});
     });
-    card.Add<StarsController>({.starsParent = Panels::Row(card, Place::Top({0, -26}, {160, 44}), -4), .data = TierStars()});
+    card.Add<StarsController>(
+        {.starsParent = Panels::Row(card, Place::Top({0, -26}, {160, 44}), -4), .data = TierStars()});
 
     // A used-up free toy raises both locks, and only the coin lock shows a button: it must be in front.
     AddVideoLock(card, videoGround, *count.root);

@@ -35,7 +35,8 @@ constexpr TabLook kTabs[] = {
 /// `side` is -1 for the left one and 1 for the right.
 Button& AddArrow(GameObject& page, std::string name, float side) {
     const Vec2 at{side * (kWindowSize.x + kArrowSize.x + 4) / 2, Tray::kRowY};
-    const ButtonParts arrow = Buttons::Icon(page, std::move(name), Place::Bottom(at, kArrowSize), "chevron", Skins::kGold);
+    const ButtonParts arrow =
+        Buttons::Icon(page, std::move(name), Place::Bottom(at, kArrowSize), "chevron", Skins::kGold);
     arrow.plate->SetStyle(Skins::kGold.ButtonStyle(kArrowSize.x));
     arrow.icon->GetRectTransform().SetSize(Vec2(56));
     arrow.icon->GetTransform().SetLocalScale({side, 1, 1});

@@ -7,6 +7,7 @@
 /// The sorting orders of the scene's canvases, back to front.
 struct CanvasOrder {
     static constexpr int kWorldInput = 0;  ///< Catches the touches that no control takes.
+    static constexpr int kTray = 90;
     static constexpr int kPanels = 100;
     static constexpr int kTutorials = 130;
     static constexpr int kHud = 150;

@@ -5,7 +5,9 @@
 #include "game/flow/GameController.h"
 #include "game/foundation/LateInitializeHelper.h"
 
-Ref<IItemData> BaseUnlockBehaviour::DataObject() const { return GetObject().GetInParents<IItemData>(); }
+Ref<IItemData> BaseUnlockBehaviour::DataObject() const {
+    return GetObject().GetInParents<IItemData>();
+}
 
 void BaseUnlockBehaviour::ForceUnlock() {
     ToggleLock(false);
@@ -17,9 +19,13 @@ void BaseUnlockBehaviour::Awake() {
     GameController::DoAfterInitialized(this, [this] { Initialize(); });
 }
 
-void BaseUnlockBehaviour::OnDestroy() { LateInitializeHelper::RemoveFromBuffer(this); }
+void BaseUnlockBehaviour::OnDestroy() {
+    LateInitializeHelper::RemoveFromBuffer(this);
+}
 
-void BaseUnlockBehaviour::ToggleLock(bool locked) { _setup.buttonParent->SetActive(locked); }
+void BaseUnlockBehaviour::ToggleLock(bool locked) {
+    _setup.buttonParent->SetActive(locked);
+}
 
 void BaseUnlockBehaviour::Dispose() {
     ToggleLock(false);

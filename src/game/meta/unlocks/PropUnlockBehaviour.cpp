@@ -30,7 +30,9 @@ PropUnlockBehaviour::PropUnlockBehaviour(Setup setup, UnlockType foreignType)
     Slot<TrickWatch>();
 }
 
-bool PropUnlockBehaviour::UnlockAllowed() { return !Slot<TrickWatch>().tricking; }
+bool PropUnlockBehaviour::UnlockAllowed() {
+    return !Slot<TrickWatch>().tricking;
+}
 
 void PropUnlockBehaviour::Initialize() {
     InitializeLockInternal();

@@ -34,7 +34,8 @@ bool RewardedPropUnlockBehaviour::UnlockItem() {
 void RewardedPropUnlockBehaviour::OnRewardedButtonClick() {
     if (!UnlockAllowed()) return;
     const std::string reason = GameConfig::ConsumableItemsEnabled() ? "consumableItem" : "";
-    _setup.rewardedButton->Watch(this, [this](bool watched) { OnAdResulted(watched); }, reason);
+    _setup.rewardedButton->Watch(
+        this, [this](bool watched) { OnAdResulted(watched); }, reason);
 }
 
 void RewardedPropUnlockBehaviour::OnAdResulted(bool watched) {

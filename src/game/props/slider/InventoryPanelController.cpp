@@ -18,13 +18,17 @@ void InventoryPanelController::Dispose() {
     StopListening();
 }
 
-void InventoryPanelController::ToggleUI(bool shown) { _setup.inventoryPanel->GetObject().SetActive(shown); }
+void InventoryPanelController::ToggleUI(bool shown) {
+    _setup.inventoryPanel->GetObject().SetActive(shown);
+}
 
 bool InventoryPanelController::IsInventoryPanelEnabled() const {
     return _setup.inventoryPanel->GetObject().IsActiveSelf();
 }
 
-const Canvas& InventoryPanelController::Raycaster() const { return *_setup.panelsRaycaster; }
+const Canvas& InventoryPanelController::Raycaster() const {
+    return *_setup.panelsRaycaster;
+}
 
 void InventoryPanelController::OnAwake() {
     if (!_setup.panelsRaycaster) {

@@ -39,9 +39,13 @@ std::tuple<int, int, int, int> SortKey(const PropData& prop) {
 ItemPanelController::ItemPanelController(Setup setup)
     : BaseItemSliderController(std::move(setup.row)), _defaultItem(std::move(setup.defaultItem)) {}
 
-Event<Guid, int>& ItemPanelController::ItemCountChanged() { return Slot<RowEvents>().itemCountChanged; }
+Event<Guid, int>& ItemPanelController::ItemCountChanged() {
+    return Slot<RowEvents>().itemCountChanged;
+}
 
-bool ItemPanelController::ShouldItemHide() { return !GameConfig::ConsumableItemsEnabled(); }
+bool ItemPanelController::ShouldItemHide() {
+    return !GameConfig::ConsumableItemsEnabled();
+}
 
 void ItemPanelController::Initialize(const std::vector<InventoryItem>& items) {
     Initialize();
@@ -148,7 +152,8 @@ void ItemPanelController::UpdateSliderSoon() {
 void ItemPanelController::RevealUnlockedPack() {
     if (!ProgressionController::PackageUnlocked()) return;
     const std::vector<Guid>& granted = ProgressionController::TargetPackGuid();
-    const auto first = std::ranges::find_first_of(_cells, granted, {}, [](const Cell& cell) { return cell.prop->ID(); });
+    const auto first =
+        std::ranges::find_first_of(_cells, granted, {}, [](const Cell& cell) { return cell.prop->ID(); });
     if (first != _cells.end()) MoveSliderToIndex(static_cast<int>(first - _cells.begin()));
 }
 

@@ -9,7 +9,9 @@
 
 namespace {
 
-const PropData* DefinitionOf(const InventoryItem& item) { return ResourcesController::Instance()->GetPropData(item.Guid()); }
+const PropData* DefinitionOf(const InventoryItem& item) {
+    return ResourcesController::Instance()->GetPropData(item.Guid());
+}
 
 /// Unlocks what the player holds and locks what has run out, in the inventory and in these copies of its entries.
 void ReconcileLocks(std::vector<InventoryItem>& items) {

@@ -16,4 +16,6 @@ void TabButtonElement::DeactivateButton() {
     SetBackgroundImageToNativeSize();
 }
 
-void TabButtonElement::SetBackgroundImageToNativeSize() { GetRectTransform().SetSize(_nativeSize); }
+void TabButtonElement::SetBackgroundImageToNativeSize() {
+    GetRectTransform().SetSize(_nativeSize);
+}
