@@ -12,7 +12,7 @@ namespace {
 constexpr Vec2 kPlayArea{540, 860};
 constexpr Vec2 kMoreButton{540, 620};
 constexpr Vec2 kApproveButton{774, 620};
-constexpr Vec2 kFirstCard{150, 270};
+constexpr Vec2 kFirstCard{370, 290};
 constexpr Rect kTableButtons{{170, 510}, {910, 740}};
 
 struct Hint {
@@ -64,7 +64,7 @@ void BuildTutorialHints(GameObject& root) {
 
     constexpr float kOverTable = 1060;
     const Hint dragToTable{
-        .captionY = kOverTable, .fingertip = kFirstCard, .pathAngle = 58, .pathScale = 1.75f, .lastLevelWithHand = 4};
+        .captionY = kOverTable, .fingertip = kFirstCard, .pathAngle = 74, .pathScale = 1.55f, .lastLevelWithHand = 4};
     builder.Add<DragAndDropTutorial>(DragAndDrop, dragToTable);
     GameObject& blocked = builder.Add<DragAndDropTutorial>(DragAndDropBlocker, dragToTable);
     Panels::Sheet(Panels::Group(blocked, "Blocker", Place::BottomLeft(kTableButtons.Center(), kTableButtons.Size())),
