@@ -34,9 +34,13 @@ public:
     std::optional<std::string> AdvertisingId() const override { return advertisingId; }
     bool IsNetworkReachable() const override { return online; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void Ping(const std::string&, std::function<void(int)> answer) override {
+        if (pingMilliseconds) answer(online ? *pingMilliseconds : -1);
+    }
 
     DevicePlatform platform = DevicePlatform::Android;
     bool online = true;
+    std::optional<int> pingMilliseconds = 0;  ///< Without a value, a ping is never answered.
     std::optional<std::string> advertisingId;
     std::vector<std::string> openedUrls;
 };
