@@ -13,7 +13,7 @@ void BuildConsentForm(GameObject& root, LocalConsentPlatform& platform) {
     GameObject& body = *Panels::Dialog(form, {.title = "Welcome!", .size = {920, 1180}, .closable = false}).body;
     Panels::Burst(body, Place::Top({0, -300}, Vec2(460)));
     Labels::Icon(body, Place::Top({0, -300}, Vec2(340)), "toys/duck");
-    Labels::Paragraph(body, Place::Top({0, -555}, {800, 150}), "May we pick ads to suit you?", 56);
+    Labels::Paragraph(body, Place::Top({0, -555}, {800, 150}), "May we pick ads\nto suit you?", 56);
     Labels::Paragraph(body, Place::Top({0, -700}, {780, 130}),
                       "This form and the ads are placeholders.\nNothing leaves your device.", 36, Palette::kSoftInk);
 

@@ -59,11 +59,10 @@ void BuildAdsNotReadyOverlay(GameObject& screen) {
 }
 
 void BuildNoInternetOverlay(GameObject& screen) {
-    const NoticeParts notice =
-        BuildNotice(screen, {.title = "No Internet",
-                             .icon = "no-wifi",
-                             .text = "You seem to be offline.\nCheck your connection and try again!",
-                             .skin = Skins::kBlue});
+    const NoticeParts notice = BuildNotice(screen, {.title = "No Internet",
+                                                    .icon = "no-wifi",
+                                                    .text = "You seem to be offline.\nPlease check your connection!",
+                                                    .skin = Skins::kBlue});
     MakeDismissible(screen.Add<NoInternetOverlay>(), notice);
 }
 
@@ -83,8 +82,7 @@ void BuildIDFAAuthorizationOverlay(GameObject& screen) {
         Panels::Dialog(screen, {.title = "Your Ads", .size = {920, 1160}, .closable = false}).body;
     Labels::Icon(body, Place::Top({0, -270}, Vec2(280)), "toys/heart");
     Text& header = Labels::Paragraph(body, Place::Top({0, -530}, {780, 220}), {}, 54);
-    Text& description =
-        Labels::Paragraph(body, Place::Top({0, -710}, {780, 110}), {}, TextSize::kLabel, Palette::kSoftInk);
+    Text& description = Labels::Paragraph(body, Place::Top({0, -710}, {840, 110}), {}, 36, Palette::kSoftInk);
 
     const Vec2 allowAt{0, 270};
     Shape& glow = Panels::Plate(body, Place::Bottom(allowAt, Buttons::kDialogSize + Vec2(40)),
