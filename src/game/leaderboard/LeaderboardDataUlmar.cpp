@@ -1,0 +1,44 @@
+#include "game/leaderboard/LeaderboardDataUlmar.h"
+
+#include "engine/platform/Preferences.h"
+#include "game/leaderboard/LeaderboardControllerUlmar.h"
+#include "game/leaderboard/LeaderboardExtensions.h"
+#include "game/leaderboard/NameGenerator.h"
+#include "game/leaderboard/service/NimbTypeMapper.h"
+#include "sdk/gamemaster/ZorbGm.h"
+
+namespace {
+
+constexpr char kNameKey[] = "leaderboard_playerName";
+constexpr char kPictureKey[] = "leaderboard_profilePicture";
+constexpr char kRegionKey[] = "leaderboard_region";
+
+int PlayerSeed() { return LeaderboardExtensions::SeedOf(ZorbGm::PlayerId()); }
+
+}  // namespace
+
+std::string LeaderboardDataUlmar::PlayerName() const {
+    return Preferences::Current().GetString(kNameKey, NameGenerator::GenerateName(kMaxNameLength, PlayerSeed()));
+}
+
+void LeaderboardDataUlmar::SetPlayerName(std::string name) { Preferences::Current().SetString(kNameKey, std::move(name)); }
+
+int LeaderboardDataUlmar::ProfilePicture() const {
+    const PlayerIconContainer& icons = LeaderboardControllerUlmar::Instance()->CharacterIcons();
+    const int index = Preferences::Current().GetInt(kPictureKey, icons.GetRandomIcon(PlayerSeed()));
+    return icons.Contains(index) ? index : 0;
+}
+
+void LeaderboardDataUlmar::SetProfilePicture(int index) { Preferences::Current().SetInt(kPictureKey, index); }
+
+std::string LeaderboardDataUlmar::Region() const { return Preferences::Current().GetString(kRegionKey, "NaN"); }
+
+void LeaderboardDataUlmar::SetRegion(std::string region) { Preferences::Current().SetString(kRegionKey, std::move(region)); }
+
+LeaderboardProfileUlmar LeaderboardDataUlmar::ProfileUlmar() const {
+    const Leaderboard* regional = LeaderboardControllerUlmar::Instance()->GetLeaderboardByMode(LeaderboardMode::Regional);
+    return {{.playerId = ZorbGm::PlayerId(), .playerName = PlayerName(), .region = regional ? regional->Data().Region : Region()},
+            ProfilePicture()};
+}
+
+std::string LeaderboardDataUlmar::SerializedPlayerProfile() const { return NimbTypeMapper::Map<std::string>(ProfileUlmar()); }

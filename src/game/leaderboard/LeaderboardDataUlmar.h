@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "game/data/Singleton.h"
+#include "game/leaderboard/model/LeaderboardInfo.h"
+#include "game/leaderboard/model/LeaderboardProfile.h"
+#include "game/stats/ObservableDict.h"
+
+/// The player as the leaderboards know them. A name and an avatar that were never chosen follow from the player id.
+class LeaderboardDataUlmar : public Singleton<LeaderboardDataUlmar> {
+public:
+    static constexpr int kMaxNameLength = 17;
+
+    /// The current board id of each mode. It is not stored.
+    ObservableDict<LeaderboardMode, int>& LeagueIds() { return _leagueIds; }
+
+    std::string PlayerName() const;
+    void SetPlayerName(std::string name);
+    /// An index of the controller's avatar catalogue, always in its range.
+    int ProfilePicture() const;
+    void SetProfilePicture(int index);
+    /// The country code that the service last sent; "NaN" before that.
+    std::string Region() const;
+    void SetRegion(std::string region);
+
+    LeaderboardProfileUlmar ProfileUlmar() const;
+    /// The JSON text that the service passes on to other players.
+    std::string SerializedPlayerProfile() const;
+
+private:
+    ObservableDict<LeaderboardMode, int> _leagueIds;
+};

@@ -1,0 +1,18 @@
+#include "game/rewards/RewardModel.h"
+
+#include "engine/core/JsonRecord.h"
+
+std::string RewardDTO::GetId() const { return fmt::format("{}:{}", sourceType, sourceId); }
+
+std::string RewardDTO::ToString() const { return WriteJson(*this); }
+
+void to_json(Json& json, const RewardDTO& record) {
+    json = {{"sourceType", record.sourceType}, {"sourceId", record.sourceId}, {"reward", record.reward}};
+}
+
+void from_json(const Json& json, RewardDTO& record) {
+    const JsonRecord members(json);
+    members.Read("sourceType", record.sourceType);
+    members.Read("sourceId", record.sourceId);
+    members.Read("reward", record.reward);
+}
