@@ -12,4 +12,6 @@ void LeaderboardController::SendScore() {
     IncreaseScore(score);
 }
 
-void LeaderboardController::ShowProgressPopup(std::shared_ptr<LeaderboardProgressPopupParams> popup) { Nav::Popup().Register(popup); }
+void LeaderboardController::ShowProgressPopup(std::shared_ptr<LeaderboardProgressPopupParams> popup) {
+    Nav::Popup().Register(popup);
+}

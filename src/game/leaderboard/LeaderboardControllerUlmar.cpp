@@ -38,7 +38,8 @@ void LeaderboardControllerUlmar::IncreaseScore(std::int64_t deltaScore) {
     }
 }
 
-void LeaderboardControllerUlmar::OnIncreaseResultReceived(bool succeeded, const std::vector<LeaderboardParams>& boards) {
+void LeaderboardControllerUlmar::OnIncreaseResultReceived(bool succeeded,
+                                                          const std::vector<LeaderboardParams>& boards) {
     const LeaderboardConfig& config = LeaderboardConfig::Instance();
     if (!succeeded || !config.LeaderboardProgressPopupEnabled) return;
     if (CoroutineController::IsCoroutineRunning(kProgressCooldownKey)) return;
@@ -56,16 +57,18 @@ void LeaderboardControllerUlmar::ShowProgressPopup(std::shared_ptr<LeaderboardPr
 
 int LeaderboardControllerUlmar::GetReward(const Leaderboard& leaderboard, int rank) const {
     const LeaderboardInfo& info = leaderboard.Data();
-    return RankReward(rank, info.RewardedPlayerCount, info.TotalReward.Soft, LeaderboardConfig::Instance().LeaderboardRewardMultiplier);
+    return RankReward(rank, info.RewardedPlayerCount, info.TotalReward.Soft,
+                      LeaderboardConfig::Instance().LeaderboardRewardMultiplier);
 }
 
-LeaderboardEntryModelUlmar LeaderboardControllerUlmar::GetLeaderboardEntryParam(const Leaderboard& leaderboard,
-                                                                                const LeaderboardProfileUlmar& profile) const {
+LeaderboardEntryModelUlmar LeaderboardControllerUlmar::GetLeaderboardEntryParam(
+    const Leaderboard& leaderboard, const LeaderboardProfileUlmar& profile) const {
     // The player's own row shows what they have chosen, even before the service has heard of it.
     const LeaderboardDataUlmar& own = LeaderboardDataUlmar::Instance();
     const PlayerIconContainer& icons = CharacterIcons();
     int avatar = profile.IsPlayer() ? own.ProfilePicture() : profile.profilePicture;
-    if (!icons.Contains(profile.profilePicture)) avatar = icons.GetRandomIcon(LeaderboardExtensions::SeedOf(profile.playerId));
+    if (!icons.Contains(profile.profilePicture))
+        avatar = icons.GetRandomIcon(LeaderboardExtensions::SeedOf(profile.playerId));
 
     LeaderboardEntryModelUlmar entry = NimbLeaderboardController::GetLeaderboardEntryParam(leaderboard, profile);
     entry.PlayerName = profile.IsPlayer() ? own.PlayerName() : profile.playerName;

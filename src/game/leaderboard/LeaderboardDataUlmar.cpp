@@ -13,7 +13,9 @@ constexpr char kNameKey[] = "leaderboard_playerName";
 constexpr char kPictureKey[] = "leaderboard_profilePicture";
 constexpr char kRegionKey[] = "leaderboard_region";
 
-int PlayerSeed() { return LeaderboardExtensions::SeedOf(ZorbGm::PlayerId()); }
+int PlayerSeed() {
+    return LeaderboardExtensions::SeedOf(ZorbGm::PlayerId());
+}
 
 }  // namespace
 
@@ -21,7 +23,9 @@ std::string LeaderboardDataUlmar::PlayerName() const {
     return Preferences::Current().GetString(kNameKey, NameGenerator::GenerateName(kMaxNameLength, PlayerSeed()));
 }
 
-void LeaderboardDataUlmar::SetPlayerName(std::string name) { Preferences::Current().SetString(kNameKey, std::move(name)); }
+void LeaderboardDataUlmar::SetPlayerName(std::string name) {
+    Preferences::Current().SetString(kNameKey, std::move(name));
+}
 
 int LeaderboardDataUlmar::ProfilePicture() const {
     const PlayerIconContainer& icons = LeaderboardControllerUlmar::Instance()->CharacterIcons();
@@ -29,16 +33,27 @@ int LeaderboardDataUlmar::ProfilePicture() const {
     return icons.Contains(index) ? index : 0;
 }
 
-void LeaderboardDataUlmar::SetProfilePicture(int index) { Preferences::Current().SetInt(kPictureKey, index); }
+void LeaderboardDataUlmar::SetProfilePicture(int index) {
+    Preferences::Current().SetInt(kPictureKey, index);
+}
 
-std::string LeaderboardDataUlmar::Region() const { return Preferences::Current().GetString(kRegionKey, "NaN"); }
+std::string LeaderboardDataUlmar::Region() const {
+    return Preferences::Current().GetString(kRegionKey, "NaN");
+}
 
-void LeaderboardDataUlmar::SetRegion(std::string region) { Preferences::Current().SetString(kRegionKey, std::move(region)); }
+void LeaderboardDataUlmar::SetRegion(std::string region) {
+    Preferences::Current().SetString(kRegionKey, std::move(region));
+}
 
 LeaderboardProfileUlmar LeaderboardDataUlmar::ProfileUlmar() const {
-    const Leaderboard* regional = LeaderboardControllerUlmar::Instance()->GetLeaderboardByMode(LeaderboardMode::Regional);
-    return {{.playerId = ZorbGm::PlayerId(), .playerName = PlayerName(), .region = regional ? regional->Data().Region : Region()},
+    const Leaderboard* regional =
+        LeaderboardControllerUlmar::Instance()->GetLeaderboardByMode(LeaderboardMode::Regional);
+    return {{.playerId = ZorbGm::PlayerId(),
+             .playerName = PlayerName(),
+             .region = regional ? regional->Data().Region : Region()},
             ProfilePicture()};
 }
 
-std::string LeaderboardDataUlmar::SerializedPlayerProfile() const { return NimbTypeMapper::Map<std::string>(ProfileUlmar()); }
+std::string LeaderboardDataUlmar::SerializedPlayerProfile() const {
+    return NimbTypeMapper::Map<std::string>(ProfileUlmar());
+}

@@ -8,7 +8,8 @@
 
 struct LeaderboardExtensions {
     /// Posts a form. Success is status 200 and nothing else.
-    static Routine SendRequest(HttpForm form, std::string uri, HttpClient::Callback onSuccess, HttpClient::Callback onFail);
+    static Routine SendRequest(HttpForm form, std::string uri, HttpClient::Callback onSuccess,
+                               HttpClient::Callback onFail);
 
     /// The seed of whatever must be the same for a player on every device: the low half of their id.
     static int SeedOf(std::int64_t playerId) { return static_cast<int>(playerId); }

@@ -14,7 +14,8 @@ namespace {
 using WordGroup = std::vector<std::string>;
 
 struct NameWords {
-    std::vector<WordGroup> groups = JsonRecord::Parse<std::vector<WordGroup>>(Assets::ReadText("data/name-words.json")).value();
+    std::vector<WordGroup> groups =
+        JsonRecord::Parse<std::vector<WordGroup>>(Assets::ReadText("data/name-words.json")).value();
 };
 
 enum class Draw { Seeded, Unseeded };
@@ -49,4 +50,6 @@ std::string NameGenerator::GenerateName(int maxLength, int seed) {
     return Compose(maxLength, random, Draw::Seeded);
 }
 
-std::string NameGenerator::GenerateName(int maxLength) { return Compose(maxLength, Random::Stream(), Draw::Unseeded); }
+std::string NameGenerator::GenerateName(int maxLength) {
+    return Compose(maxLength, Random::Stream(), Draw::Unseeded);
+}

@@ -41,11 +41,14 @@ std::vector<int> IdsOf(const std::vector<Leaderboard*>& boards) {
     return ids;
 }
 
-bool HasEnded(const Leaderboard* board) { return board->State() == LeaderboardState::Expired; }
+bool HasEnded(const Leaderboard* board) {
+    return board->State() == LeaderboardState::Expired;
+}
 
 /// By the board's present id, so that an answer about its last period is not taken for this one.
 template <class Record>
-std::optional<LeaderboardRankingData> RankingFor(const Leaderboard& board, const NimbGmLeaderboard::Reply<Record>& records) {
+std::optional<LeaderboardRankingData> RankingFor(const Leaderboard& board,
+                                                 const NimbGmLeaderboard::Reply<Record>& records) {
     if (!records) return std::nullopt;
     const auto record = std::ranges::find(*records, board.LeaderboardId(), &Record::LeaderBoardId);
     if (record == records->end()) return std::nullopt;
@@ -72,10 +75,18 @@ void OnIncreaseScore(Leaderboard& board, const NimbGmLeaderboard::Reply<Increase
 
 }  // namespace
 
-bool NimbLeaderboardController::IsInitialized() { return Slot<LeaderboardSignals>().isInitialized; }
-Event<>& NimbLeaderboardController::Initialized() { return Slot<LeaderboardSignals>().initialized; }
-Event<const Leaderboard&>& NimbLeaderboardController::LeaderboardExpired() { return Slot<LeaderboardSignals>().expired; }
-Event<>& NimbLeaderboardController::LeaderboardsRefreshed() { return Slot<LeaderboardSignals>().refreshed; }
+bool NimbLeaderboardController::IsInitialized() {
+    return Slot<LeaderboardSignals>().isInitialized;
+}
+Event<>& NimbLeaderboardController::Initialized() {
+    return Slot<LeaderboardSignals>().initialized;
+}
+Event<const Leaderboard&>& NimbLeaderboardController::LeaderboardExpired() {
+    return Slot<LeaderboardSignals>().expired;
+}
+Event<>& NimbLeaderboardController::LeaderboardsRefreshed() {
+    return Slot<LeaderboardSignals>().refreshed;
+}
 
 void NimbLeaderboardController::OnAwake() {
     InternetConnectionController::StatusChanged().Subscribe(this, [this](bool isConnected) {
@@ -111,7 +122,8 @@ void NimbLeaderboardController::SetLeaderboardCollection(const std::vector<Leade
 }
 
 Leaderboard* NimbLeaderboardController::GetLeaderboardByMode(LeaderboardMode mode) {
-    const auto found = std::ranges::find(_leaderboards, mode, [](const Leaderboard& board) { return board.Data().Mode; });
+    const auto found =
+        std::ranges::find(_leaderboards, mode, [](const Leaderboard& board) { return board.Data().Mode; });
     return found == _leaderboards.end() ? nullptr : &*found;
 }
 
@@ -137,7 +149,8 @@ void NimbLeaderboardController::Update() {
     for (Leaderboard& board : _leaderboards) {
         if (!board.CountDown(Time::UnscaledDelta())) continue;
         LeaderboardExpired().Raise(board);
-        if (CoroutineController::IsCoroutineRunning(kRetryRefreshKey)) CoroutineController::StopCoroutine(kRetryRefreshKey);
+        if (CoroutineController::IsCoroutineRunning(kRetryRefreshKey))
+            CoroutineController::StopCoroutine(kRetryRefreshKey);
         RefreshLeaderboards();
     }
 }
@@ -148,7 +161,8 @@ void NimbLeaderboardController::RefreshLeaderboards() {
 
     const auto onRefresh = [this](const auto& records) { OnRefreshLeaderboards(records); };
     const std::vector<int> ids = LeaderboardDataUlmar::Instance().LeagueIds().Values();
-    CoroutineController::StartCoroutine(this, NimbGmLeaderboard::Instance().RefreshLeaderboardData(onRefresh, ids), kRefreshKey);
+    CoroutineController::StartCoroutine(this, NimbGmLeaderboard::Instance().RefreshLeaderboardData(onRefresh, ids),
+                                        kRefreshKey);
 }
 
 void NimbLeaderboardController::OnRefreshLeaderboards(const NimbGmLeaderboard::Reply<LeaderboardInfoDTO>& records) {
@@ -160,7 +174,8 @@ void NimbLeaderboardController::OnRefreshLeaderboards(const NimbGmLeaderboard::R
             board->UpdateLeaderboard(info);
             LeaderboardDataUlmar::Instance().LeagueIds().Set(info.Mode, info.Id);
         } else {
-            Log::Warning(fmt::format("<color=yellow>Leaderboard with mode: {} is null!!!</color>", static_cast<int>(info.Mode)));
+            Log::Warning(
+                fmt::format("<color=yellow>Leaderboard with mode: {} is null!!!</color>", static_cast<int>(info.Mode)));
         }
     }
     if (HasExpiredBoard()) RetryRefreshLater();
@@ -243,14 +258,15 @@ void NimbLeaderboardController::GetLeaderboardData(Owner owner, DataCallback cal
     for (Leaderboard* board : GetLeaderboards(leaderboardIds)) board->DoAfterRankingUpdate(this, onBoardReady);
 }
 
-std::optional<std::vector<LeaderboardParams>> NimbLeaderboardController::GetLeaderboardParams(const std::vector<int>& ids) {
+std::optional<std::vector<LeaderboardParams>> NimbLeaderboardController::GetLeaderboardParams(
+    const std::vector<int>& ids) {
     const Boards boards = GetLeaderboards(ids);
     if (boards.size() != ids.size()) return std::nullopt;
 
     std::vector<LeaderboardParams> all;
     for (const Leaderboard* board : boards) {
-        LeaderboardParams& params = all.emplace_back(
-            LeaderboardParams{.Mode = board->Data().Mode, .State = board->State(), .RankingState = board->GetRankingState()});
+        LeaderboardParams& params = all.emplace_back(LeaderboardParams{
+            .Mode = board->Data().Mode, .State = board->State(), .RankingState = board->GetRankingState()});
         if (!params.IsAvailable()) continue;
         if (!board->RankingData()) {
             Log::Warning(fmt::format("Leaderboard {} has no ranking to show", board->LeaderboardId()));
@@ -263,7 +279,8 @@ std::optional<std::vector<LeaderboardParams>> NimbLeaderboardController::GetLead
 
 void NimbLeaderboardController::FillRanking(const Leaderboard& board, LeaderboardParams& params) const {
     const std::vector<LeaderboardProfileUlmar>& rows = board.RankingData()->Players;
-    for (const LeaderboardProfileUlmar& row : rows) params.LeaderboardEntryData.push_back(GetLeaderboardEntryParam(board, row));
+    for (const LeaderboardProfileUlmar& row : rows)
+        params.LeaderboardEntryData.push_back(GetLeaderboardEntryParam(board, row));
     params.PlayerIndex = board.GetPlayerIndexById(ZorbGm::PlayerId());
     params.PlayerPreviousRank = std::clamp(board.PlayerPreviousRank(), 0, static_cast<int>(rows.size()));
     params.LeagueLevel = board.Data().Level;
@@ -272,7 +289,8 @@ void NimbLeaderboardController::FillRanking(const Leaderboard& board, Leaderboar
     params.RelegationRank = board.Data().RelegationRank;
 }
 
-LeaderboardEntryModelUlmar NimbLeaderboardController::GetLeaderboardEntryParam(const Leaderboard& /*leaderboard*/,
-                                                                               const LeaderboardProfileUlmar& profile) const {
-    return {{.PlayerId = profile.playerId, .PlayerRank = profile.rank, .PlayerScore = static_cast<float>(profile.score)}};
+LeaderboardEntryModelUlmar NimbLeaderboardController::GetLeaderboardEntryParam(
+    const Leaderboard& /*leaderboard*/, const LeaderboardProfileUlmar& profile) const {
+    return {
+        {.PlayerId = profile.playerId, .PlayerRank = profile.rank, .PlayerScore = static_cast<float>(profile.score)}};
 }

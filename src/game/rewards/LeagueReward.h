@@ -14,7 +14,9 @@ public:
     float Coin() const { return _soft; }
     void SetCoin(float coin) { _soft = coin; }
 
-    std::vector<std::pair<std::string, float>> Enumerate() const override { return {{RewardTypes::kSoftCurrency, _soft}}; }
+    std::vector<std::pair<std::string, float>> Enumerate() const override {
+        return {{RewardTypes::kSoftCurrency, _soft}};
+    }
     std::string GetDescriptor() const override;
     bool Validate() const override;
     void Merge(const CustomRewardBase& similarReward) override;

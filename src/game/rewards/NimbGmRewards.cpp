@@ -5,10 +5,13 @@
 #include "game/leaderboard/service/NimbJsonUtility.h"
 #include "game/rewards/NimbRewardsController.h"
 
-static void from_json(const Json& json, RewardCollectionDTO& collection) { JsonRecord(json).Read("rewards", collection.rewards); }
+static void from_json(const Json& json, RewardCollectionDTO& collection) {
+    JsonRecord(json).Read("rewards", collection.rewards);
+}
 
 void NimbGmRewards::PushRewardData(const std::string& rewardsData) {
-    if (const auto collection = JsonRecord::Parse<RewardCollectionDTO>(NimbJsonUtility::WrapAsObject("rewards", rewardsData))) {
+    if (const auto collection =
+            JsonRecord::Parse<RewardCollectionDTO>(NimbJsonUtility::WrapAsObject("rewards", rewardsData))) {
         NimbRewardsController::AddRewards(*collection);
     } else {
         Log::Warning("The service sent rewards that can not be read");

@@ -16,7 +16,9 @@ struct PendingRewards {
     std::set<std::string> ids;
 };
 
-ObservableList<RewardDTO>& Inbox() { return RewardData::Instance().UnclaimedRewards(); }
+ObservableList<RewardDTO>& Inbox() {
+    return RewardData::Instance().UnclaimedRewards();
+}
 
 int IndexInInbox(const std::string& rewardId) {
     return Inbox().FindIndex([&](const RewardDTO& record) { return record.GetId() == rewardId; });
@@ -32,7 +34,9 @@ void NimbRewardsController::AddRewards(const RewardCollectionDTO& collection) {
     }
 }
 
-bool NimbRewardsController::HasRewards() { return Inbox().Count() > 0; }
+bool NimbRewardsController::HasRewards() {
+    return Inbox().Count() > 0;
+}
 
 void NimbRewardsController::NotifyRewards() {
     if (HasRewards()) NotifyRewardsAsPack(ExtractAndMergeRewards());
@@ -85,5 +89,6 @@ void NimbRewardsController::ClaimReward(const std::string& rewardId) {
 }
 
 void NimbRewardsController::QuickReward(int rewardSource, std::shared_ptr<CustomRewardBase> reward) {
-    Nav::Popup().Register(std::make_shared<NimbRewardPopupParams>(RewardModel{rewardSource, rewardSource, std::move(reward)}));
+    Nav::Popup().Register(
+        std::make_shared<NimbRewardPopupParams>(RewardModel{rewardSource, rewardSource, std::move(reward)}));
 }

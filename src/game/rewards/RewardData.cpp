@@ -16,4 +16,6 @@ RewardData::RewardData() {
     }
 }
 
-void RewardData::Save() const { _unclaimedRewards.Save(Preferences::Current(), kInboxKey); }
+void RewardData::Save() const {
+    _unclaimedRewards.Save(Preferences::Current(), kInboxKey);
+}

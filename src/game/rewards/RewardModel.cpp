@@ -2,9 +2,13 @@
 
 #include "engine/core/JsonRecord.h"
 
-std::string RewardDTO::GetId() const { return fmt::format("{}:{}", sourceType, sourceId); }
+std::string RewardDTO::GetId() const {
+    return fmt::format("{}:{}", sourceType, sourceId);
+}
 
-std::string RewardDTO::ToString() const { return WriteJson(*this); }
+std::string RewardDTO::ToString() const {
+    return WriteJson(*this);
+}
 
 void to_json(Json& json, const RewardDTO& record) {
     json = {{"sourceType", record.sourceType}, {"sourceId", record.sourceId}, {"reward", record.reward}};

@@ -14,11 +14,15 @@ namespace {
 
 constexpr ZorbLog kLog{"Leaderboard", DebugLevels::Debug};
 
-double SecondsUntil(DateTime time) { return (time - ZorbGm::ServerTimeNow()).TotalSeconds(); }
+double SecondsUntil(DateTime time) {
+    return (time - ZorbGm::ServerTimeNow()).TotalSeconds();
+}
 
 }  // namespace
 
-bool Leaderboard::IsExpired(DateTime dateTime) { return SecondsUntil(dateTime) < 0; }
+bool Leaderboard::IsExpired(DateTime dateTime) {
+    return SecondsUntil(dateTime) < 0;
+}
 
 void Leaderboard::UpdateLeaderboard(const LeaderboardInfo& data) {
     _data = data;
@@ -61,7 +65,8 @@ void Leaderboard::RefreshStateInfo() {
 void Leaderboard::IncreaseScoreLocal(std::int64_t delta, std::int64_t playerId) {
     const int index = GetPlayerIndexById(playerId);
     if (index < 0) {
-        kLog.Error(fmt::format("<color=yellow>Can not find player ({}) in leaderboard with id {}.</color>", playerId, _data.Id));
+        kLog.Error(fmt::format("<color=yellow>Can not find player ({}) in leaderboard with id {}.</color>", playerId,
+                               _data.Id));
         return;
     }
     std::uint64_t& score = _rankingData->Players[index].score;
@@ -96,5 +101,6 @@ void Leaderboard::EndRequest() {
 
 void Leaderboard::DoAfterRankingUpdate(Owner owner, std::function<void(RankingState, LeaderboardState)> action) {
     if (!Pending()) return action(_rankingState, _state);
-    AfterPending.SubscribeOnce(owner, [action](int, RankingState ranking, LeaderboardState state) { action(ranking, state); });
+    AfterPending.SubscribeOnce(owner,
+                               [action](int, RankingState ranking, LeaderboardState state) { action(ranking, state); });
 }

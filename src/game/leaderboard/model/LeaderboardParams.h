@@ -24,7 +24,9 @@ struct LeaderboardEntryModelUlmar : LeaderboardEntryModel {
 
 /// What the screens get to know of one board. Of one that is not available, only the first three fields.
 struct LeaderboardParams {
-    bool IsAvailable() const { return State == LeaderboardState::Live && RankingState != ::RankingState::NotInitialized; }
+    bool IsAvailable() const {
+        return State == LeaderboardState::Live && RankingState != ::RankingState::NotInitialized;
+    }
 
     LeaderboardMode Mode = LeaderboardMode::General;
     LeaderboardState State = LeaderboardState::Live;

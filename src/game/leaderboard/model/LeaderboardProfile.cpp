@@ -4,7 +4,9 @@
 
 #include "sdk/gamemaster/ZorbGm.h"
 
-bool LeaderboardProfile::IsPlayer() const { return playerId == ZorbGm::PlayerId(); }
+bool LeaderboardProfile::IsPlayer() const {
+    return playerId == ZorbGm::PlayerId();
+}
 
 void LeaderboardSort::Sort(std::vector<LeaderboardProfileUlmar>& profiles) {
     std::vector<std::uint32_t> ranks;
@@ -14,7 +16,9 @@ void LeaderboardSort::Sort(std::vector<LeaderboardProfileUlmar>& profiles) {
 }
 
 int LeaderboardSort::SeparationIndex(const LeaderboardRankingData& ranking) {
-    const auto isGap = [](const LeaderboardProfile& above, const LeaderboardProfile& below) { return below.rank - above.rank > 1; };
+    const auto isGap = [](const LeaderboardProfile& above, const LeaderboardProfile& below) {
+        return below.rank - above.rank > 1;
+    };
     const auto above = std::ranges::adjacent_find(ranking.Players, isGap);
     return above == ranking.Players.end() ? -1 : static_cast<int>(above - ranking.Players.begin()) + 1;
 }

@@ -2,4 +2,6 @@
 
 #include "game/leaderboard/LeaderboardExtensions.h"
 
-int PlayerIconContainer::GetRandomIcon(int seed) const { return LeaderboardExtensions::SeededIndex(seed, Count()); }
+int PlayerIconContainer::GetRandomIcon(int seed) const {
+    return LeaderboardExtensions::SeededIndex(seed, Count());
+}

@@ -33,7 +33,9 @@ struct Endpoint {
     Reply<Record> (*read)(const std::string& body);
 };
 
-void LogInfo(const std::string& line) { kLog.Info("<color=yellow>" + line + "</color>"); }
+void LogInfo(const std::string& line) {
+    kLog.Info("<color=yellow>" + line + "</color>");
+}
 
 /// The rewards go to the inbox first, whatever becomes of the boards.
 Reply<LeaderboardInfoDTO> ReadBoards(const Json& reply) {
@@ -41,7 +43,8 @@ Reply<LeaderboardInfoDTO> ReadBoards(const Json& reply) {
     if (const auto rewards = ZorbGmHelper::MemberText(reply, "rewards")) NimbGmRewards::PushRewardData(*rewards);
     if (!record.Has("leaderboards")) return std::nullopt;
 
-    const auto boards = LeaderboardCollectionDTO::FromArrayText(record.Require<std::string>("leaderboards")).Leaderboards;
+    const auto boards =
+        LeaderboardCollectionDTO::FromArrayText(record.Require<std::string>("leaderboards")).Leaderboards;
     for (const LeaderboardInfoDTO& board : boards) {
         LogInfo(fmt::format("Incoming LB id:{}, mode: {}, Expires:{}", board.Id, board.Mode,
                             GeneralDateText(DateTimeExtensions::FromUnixTimestamp(board.ExpiresOn))));
@@ -49,7 +52,9 @@ Reply<LeaderboardInfoDTO> ReadBoards(const Json& reply) {
     return boards;
 }
 
-Reply<LeaderboardInfoDTO> ReadRefresh(const std::string& body) { return ReadBoards(ParseJson(body).value_or(Json())); }
+Reply<LeaderboardInfoDTO> ReadRefresh(const std::string& body) {
+    return ReadBoards(ParseJson(body).value_or(Json()));
+}
 
 Reply<LeaderboardRankingDTO> ReadRankings(const std::string& body) {
     auto rankings = LeaderboardRankingCollectionDTO::FromArrayText(body).Leaderboards;
@@ -80,12 +85,14 @@ constexpr Endpoint<IncreaseScoreDTO> kIncrease{"IncreaseScore", "/leaderboard/in
                                                "IncreaseScore response is invalid", ReadIncreases};
 
 template <class Record>
-void Deliver(const Endpoint<Record>& endpoint, const HttpResponse& response, const NimbGmLeaderboard::Callback<Record>& callback) {
+void Deliver(const Endpoint<Record>& endpoint, const HttpResponse& response,
+             const NimbGmLeaderboard::Callback<Record>& callback) {
     kLog.Debug(fmt::format("{} {}", response.status, response.body));
     try {
         callback(endpoint.read(response.body));
     } catch (const std::exception& error) {
-        kLog.Error(fmt::format("<color=yellow>{}\nResponse Code: {}\nResult: {}</color>", endpoint.failure, response.status, response.body));
+        kLog.Error(fmt::format("<color=yellow>{}\nResponse Code: {}\nResult: {}</color>", endpoint.failure,
+                               response.status, response.body));
         kLog.Error(fmt::format("Error message: {}", error.what()));
         callback(std::nullopt);
     }
@@ -93,9 +100,11 @@ void Deliver(const Endpoint<Record>& endpoint, const HttpResponse& response, con
 
 /// The caller's ids come first in the form. There is no secret key in it.
 template <class Record>
-Routine Request(const Endpoint<Record>& endpoint, const std::string& ids, HttpForm form, NimbGmLeaderboard::Callback<Record> callback) {
+Routine Request(const Endpoint<Record>& endpoint, const std::string& ids, HttpForm form,
+                NimbGmLeaderboard::Callback<Record> callback) {
     LogInfo(fmt::format("Sending {} request for {}", endpoint.name, ids));
-    form.insert(form.begin(), {{"playerId", ToText(ZorbGm::PlayerId())}, {"gameId", ToText(ZorbGm::Config().GameId())}});
+    form.insert(form.begin(),
+                {{"playerId", ToText(ZorbGm::PlayerId())}, {"gameId", ToText(ZorbGm::Config().GameId())}});
     return LeaderboardExtensions::SendRequest(
         std::move(form), ZorbGm::ZorbGmBaseUrl() + endpoint.path,
         [endpoint, callback](const HttpResponse& response) { Deliver(endpoint, response, callback); },
@@ -133,7 +142,8 @@ void NimbGmLeaderboard::DoAfterInitialized(Owner owner, std::function<void(const
     }
 }
 
-Routine NimbGmLeaderboard::RefreshLeaderboardData(Callback<LeaderboardInfoDTO> onRefresh, std::vector<int> leaderboardIds) {
+Routine NimbGmLeaderboard::RefreshLeaderboardData(Callback<LeaderboardInfoDTO> onRefresh,
+                                                  std::vector<int> leaderboardIds) {
     if (!_leaderboardCollectionInfo) co_return onRefresh(std::nullopt);
 
     const LeaderboardDataUlmar& player = LeaderboardDataUlmar::Instance();
@@ -152,7 +162,8 @@ Routine NimbGmLeaderboard::GetRankingList(Callback<LeaderboardRankingDTO> onData
     co_await Request(kRanking, ids, form, onDataLoad);
 }
 
-Routine NimbGmLeaderboard::IncreaseScore(Callback<IncreaseScoreDTO> onRankChange, std::int64_t deltaScore, std::vector<int> leaderboardIds) {
+Routine NimbGmLeaderboard::IncreaseScore(Callback<IncreaseScoreDTO> onRankChange, std::int64_t deltaScore,
+                                         std::vector<int> leaderboardIds) {
     if (!_leaderboardCollectionInfo) co_return onRankChange(std::nullopt);
 
     const std::string ids = GetUpdateIdRequest(leaderboardIds);

@@ -30,7 +30,8 @@ public:
 
     Routine RefreshLeaderboardData(Callback<LeaderboardInfoDTO> onRefresh, std::vector<int> leaderboardIds);
     Routine GetRankingList(Callback<LeaderboardRankingDTO> onDataLoad, std::vector<int> leaderboardIds);
-    Routine IncreaseScore(Callback<IncreaseScoreDTO> onRankChange, std::int64_t deltaScore, std::vector<int> leaderboardIds);
+    Routine IncreaseScore(Callback<IncreaseScoreDTO> onRankChange, std::int64_t deltaScore,
+                          std::vector<int> leaderboardIds);
 
     /// "12,15,20".
     static std::string GetUpdateIdRequest(const std::vector<int>& leaderboardIds);

@@ -1,0 +1,216 @@
+#include "engine/core/Json.h"
+#include "game/rewards/NimbRewardsController.h"
+#include "support/LeaderboardTest.h"
+#include "support/ServiceTest.h"
+
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class LeaderboardControllerTest : public LeaderboardTest<ServiceTest> {
+protected:
+    static Json Row(std::int64_t playerId, int rank, Json profile = R"({"playerName": "Rival", "region": "NL"})") {
+        return {{"playerId", playerId}, {"rank", rank}, {"score", 1000 - rank}, {"playerData", std::move(profile)}};
+    }
+
+    void AnswerIncreaseWith(int previousRank, const std::vector<Json>& rows) {
+        const Json league = {
+            {"leaderboardId", League().LeaderboardId()}, {"previousRank", previousRank}, {"players", rows}};
+        scripted[kIncrease] = {.status = 200, .body = WriteJson(Json::array({league}))};
+    }
+};
+
+TEST_F(LeaderboardControllerTest, StaysOffWithoutItsSwitchOrWithUnreadableFirstBoards) {
+    SetRemoteSettings("{}");
+    StartLeaderboard();
+    EXPECT_FALSE(controller->IsEnabled());
+
+    for (const Json& boards :
+         {Json(), Json::array(), Json("oops"), Json(R"([{"id": "3"}])"), Json(R"([{}, {"totalReward": "{"}])")}) {
+        SCOPED_TRACE(WriteJson(boards));
+        Restart();
+        scripted["/initialize"] = {.status = 200,
+                                   .body = WriteJson({{"ServerReturnCode", 0},
+                                                      {"playerId", 42},
+                                                      {"gameSettings", R"({"leaderboardEnabled": true})"},
+                                                      {"settings", R"({"leaderboardEnabled": true})"},
+                                                      {"leaderboards", boards}})};
+        StartLeaderboard();
+        Score(500);
+        EXPECT_FALSE(controller->IsEnabled());
+        EXPECT_EQ(controller->GetLeaderboardId(LeaderboardMode::General), -1);
+        EXPECT_THAT(Boards(), IsEmpty());
+    }
+    EXPECT_THAT(RequestsTo(kIncrease), IsEmpty());
+}
+
+TEST_F(LeaderboardControllerTest, WhoeverHearsOfTheFirstBoardsMayAskForThemAtOnce) {
+    std::size_t boardCount = 0;
+    NimbLeaderboardController::Initialized().Subscribe(Owner::Run(), [&] {
+        const auto count = [&](bool, const std::vector<LeaderboardParams>& boards) { boardCount = boards.size(); };
+        LeaderboardControllerUlmar::Instance()->GetLeaderboardData(Owner::Run(), count, true, {1, 2, 3});
+    });
+    StartLeaderboard();
+    EXPECT_EQ(boardCount, 3u);
+    EXPECT_THAT(RequestsTo(kRanking), SizeIs(1));
+}
+
+TEST_F(LeaderboardControllerTest, RankingsAreKeptForAMinuteFromTheFirstUpdate) {
+    StartLeaderboard();
+    StepSeconds(50);
+    Score(500);
+    EXPECT_THAT(Boards(), SizeIs(3));
+    EXPECT_THAT(RequestsTo(kRanking), SizeIs(1));
+
+    StepSeconds(11);
+    EXPECT_EQ(League().GetRankingState(), RankingState::DataExpired);
+    EXPECT_EQ(Boards().at(2).PlayerPreviousRank, 50);
+    ASSERT_THAT(RequestsTo(kRanking), SizeIs(2));
+    EXPECT_EQ(EncodeForm(RequestsTo(kRanking)[1].form), "playerId=1001&gameId=1&leaderboards=1%2C2%2C3");
+}
+
+TEST_F(LeaderboardControllerTest, AClimbIsShownAtMostOnceAMinute) {
+    StartLeaderboard();
+    Score(1);
+    EXPECT_THAT(controller->climbs, IsEmpty());
+
+    Score(500);
+    Score(500);
+    ASSERT_THAT(controller->climbs, SizeIs(1));
+    EXPECT_EQ(controller->climbs[0].PlayerPreviousRank, 50);
+    EXPECT_LT(controller->climbs[0].PlayerIndex, 49);
+
+    StepSeconds(61);
+    Score(500);
+    EXPECT_THAT(controller->climbs, SizeIs(2));
+}
+
+TEST_F(LeaderboardControllerTest, AClimbNeedsAnOwnRowAndStartsWithinTheRows) {
+    StartLeaderboard();
+    const std::int64_t me = ZorbGm::PlayerId();
+    AnswerIncreaseWith(2, {Row(7, 1), Row(8, 2)});
+    Score(500);
+    AnswerIncreaseWith(2, {Row(7, 1, "unreadable"), Row(me, 2), Row(8, 3)});
+    Score(500);
+    EXPECT_THAT(controller->climbs, IsEmpty());
+
+    AnswerIncreaseWith(900, {Row(me, 1), Row(7, 2), Row(8, 3)});
+    Score(500);
+    ASSERT_THAT(controller->climbs, SizeIs(1));
+    EXPECT_EQ(controller->climbs[0].PlayerPreviousRank, 3);
+}
+
+TEST_F(LeaderboardControllerTest, AnUnreadableProfileCostsOnlyItsRow) {
+    StartLeaderboard();
+    AnswerIncreaseWith(0, {Row(6, 1, "<b>"), Row(7, 2, R"({"region": "nl", "profilePicture": 99})"),
+                           Row(8, 3, R"({"playerName": 5})"), Row(9, 4, 17), Row(ZorbGm::PlayerId(), 5)});
+    Score(500);
+
+    EXPECT_EQ(controller->GetLeaderboardByMode(LeaderboardMode::General)->GetRankingState(),
+              RankingState::IncreasedWithNoChange);
+    const LeaderboardParams league = Boards().at(2);
+    ASSERT_THAT(league.LeaderboardEntryData, SizeIs(2));
+    EXPECT_EQ(league.PlayerIndex, 1);
+    EXPECT_EQ(league.LeaderboardEntryData[0].ProfilePicture,
+              controller->CharacterIcons().Item(controller->CharacterIcons().GetRandomIcon(7)));
+    EXPECT_EQ(league.LeaderboardEntryData[1].PlayerName, LeaderboardDataUlmar::Instance().PlayerName());
+}
+
+TEST_F(LeaderboardControllerTest, IncreasesMadeWhileOneIsInFlightAreAddedUpAndFollowIt) {
+    StartLeaderboard();
+    scripted[kIncrease] = std::nullopt;
+    for (const int points : {100, 20, 3}) Score(points);
+    EXPECT_TRUE(League().Pending());
+    scripted.clear();
+
+    EXPECT_EQ(OwnLeagueRow().PlayerScore, 123);
+    ASSERT_THAT(RequestsTo(kIncrease), SizeIs(2));
+    EXPECT_EQ(FieldOf(RequestsTo(kIncrease)[1], "deltaScore"), "23");
+}
+
+TEST_F(LeaderboardControllerTest, AReplyThatLacksABoardLeavesItWithTheLocalIncrease) {
+    StartLeaderboard();
+    scripted[kIncrease] = {.status = 200, .body = "[]"};
+    Score(INT64_MIN);
+    Score(INT64_MAX);
+
+    EXPECT_EQ(League().GetPlayerRank(), 1);
+    EXPECT_EQ(League().RankingData()->Players[0].score, UINT64_MAX);
+    EXPECT_EQ(League().RankingData()->Players[0].rank, 1u);
+    EXPECT_EQ(League().RankingData()->Players[49].rank, 50u);
+    EXPECT_THAT(controller->climbs, IsEmpty());
+}
+
+TEST_F(LeaderboardControllerTest, ABoardThatEndsOfflineIsRenewedWhenTheConnectionReturns) {
+    StartLeaderboard();
+    const int endedId = League().LeaderboardId();
+    int expiries = 0;
+    NimbLeaderboardController::LeaderboardExpired().Subscribe(Owner::Run(), [&] { ++expiries; });
+    platform.device.online = false;
+    StepSeconds(2);
+    Score(500);
+    EndLeaguePeriod();
+    EXPECT_EQ(League().State(), LeaderboardState::Expired);
+
+    platform.device.online = true;
+    StepSeconds(2);
+    EXPECT_EQ(expiries, 1);
+    EXPECT_EQ(League().State(), LeaderboardState::Live);
+    EXPECT_EQ(League().GetRankingState(), RankingState::NotInitialized);
+    EXPECT_NE(LeaderboardDataUlmar::Instance().LeagueIds()[LeaderboardMode::League], endedId);
+    EXPECT_THAT(RequestsTo(kIncrease), IsEmpty()) << "points earned offline are dropped";
+}
+
+TEST_F(LeaderboardControllerTest, AFailedRefreshIsRetriedEachMinuteAndMeanwhileTheOtherBoardsScore) {
+    StartLeaderboard();
+    scripted[kRefresh] = {.status = 200, .body = R"({"rewards": "[{\"sourceType\": 1, \"sourceId\": 9}]"})"};
+    EndLeaguePeriod();
+    EXPECT_TRUE(NimbRewardsController::HasRewards());
+    Score(500);
+    EXPECT_EQ(FieldOf(RequestsTo(kIncrease).at(0), "leaderboards"), "1,2");
+
+    scripted[kRefresh] = {.status = 200, .body = R"({"leaderboards": "[{\"id\": 3, \"mode\": 2}, {\"mode\": 9}]"})"};
+    StepSeconds(61);
+    EXPECT_EQ(League().State(), LeaderboardState::Expired);
+    scripted.clear();
+    StepSeconds(61);
+    EXPECT_THAT(RequestsTo(kRefresh), SizeIs(3));
+    EXPECT_EQ(League().State(), LeaderboardState::Live);
+    EXPECT_THAT(controller->climbs, IsEmpty());
+}
+
+TEST_F(LeaderboardControllerTest, ABoardWhoseIdChangesDuringARequestStopsPendingAndItsAskerFails) {
+    StartLeaderboard();
+    StepSeconds(61);
+    scripted[kRanking] = scripted[kIncrease] = std::nullopt;
+    std::optional<bool> succeeded;
+    controller->GetLeaderboardData(Owner::Run(), [&](bool success, const auto&) { succeeded = success; }, true,
+                                   {League().LeaderboardId()});
+    Score(500);
+    EndLeaguePeriod();
+    scripted.clear();
+    StepFrames(3);
+
+    EXPECT_FALSE(League().Pending());
+    EXPECT_EQ(succeeded, false);
+    EXPECT_THAT(controller->climbs, IsEmpty());
+    EXPECT_EQ(OwnLeagueRow().PlayerScore, 0);
+}
+
+TEST_F(LeaderboardControllerTest, TheOwnProfileFollowsFromThePlayerIdUntilItIsChosen) {
+    LeaderboardDataUlmar& own = LeaderboardDataUlmar::Instance();
+    EXPECT_EQ(own.Region(), "NaN");
+    StartLeaderboard();
+    EXPECT_EQ(own.Region(), "NL");
+    EXPECT_EQ(own.PlayerName(), own.PlayerName());
+    EXPECT_FALSE(platform.preferences.Has("leaderboard_playerName"));
+
+    own.SetPlayerName("Pip");
+    own.SetRegion("FR");
+    own.SetProfilePicture(12);
+    EXPECT_EQ(own.SerializedPlayerProfile(),
+              R"({"playerName":"Pip","playerLevel":0,"region":"NL","profilePicture":0})");
+}
+
+}  // namespace
