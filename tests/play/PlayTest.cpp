@@ -5,6 +5,7 @@
 #include "game/data/PlayerData.h"
 #include "game/flow/GameController.h"
 #include "game/flow/InGameController.h"
+#include "game/props/ResourcesController.h"
 #include "local/service/GameMasterService.h"
 
 namespace {
@@ -34,7 +35,10 @@ void PlayTest::LaunchInLevel(const std::string& level, const std::string& settin
     Start([&] {
         // As the tutorial leaves a player, once the first launch has set them up.
         GameController::DoAfterInitialized(Owner::Run(), [&] {
-            if (!PlayerData::TutorialPlayed()) PlayerData::SetPlayerLevel(2);
+            if (!PlayerData::TutorialPlayed()) {
+                PlayerData::SetPlayerLevel(2);
+                PlayerData::SetPlayerProps(ResourcesController::Instance()->GetNewPlayerPropData());
+            }
             PlayerData::SetTutorialPlayed(true);
             InGameController::Instance()->ForcedLevelName = level;
             if (prepare) prepare();
