@@ -7,10 +7,10 @@
 #include "game/props/ItemController.h"
 #include "game/props/PlayerPropController.h"
 #include "game/props/slider/InventoryPanelController.h"
-#include "game/ui/RewardedButtonBehaviour.h"
 #include "game/ui/inventory/InventoryPanel.h"
 #include "scenes/inventory/Tray.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/RewardedButtons.h"
 #include "scenes/screens/Screens.h"
 
 namespace {
@@ -23,13 +23,11 @@ void BuildNotEnoughCoinPopup(GameObject& screen) {
     const auto price = Labels::CoinAmount(well, Place::Bottom({0, 8}, {420, 84}), "");
     Labels::Paragraph(dialog.body, Place::Top({0, -735}, {780, 90}), "Watch a video and it's yours!");
 
-    const auto claim =
-        Buttons::Video(dialog.body, "Accept", Place::Bottom({0, 245}, Buttons::kDialogSize), "Get it free");
+    auto& video = RewardedButtons::Make(dialog.body, Place::Bottom({0, 245}, Buttons::kDialogSize),
+                                        {.text = "Get it free", .reason = "notEnoughCoin"});
     const auto loseIt =
         Buttons::Decline(dialog.body, "Decline", Place::Bottom({0, 96}, Buttons::kDeclineSize), "No thanks");
-    auto& video =
-        claim.button->GetObject().Add<RewardedButtonBehaviour>({.button = claim.button, .reason = "notEnoughCoin"});
-    screen.Add<NotEnoughCoinPopup>({.btnClaim = claim.button,
+    screen.Add<NotEnoughCoinPopup>({.btnClaim = video.RewardedButton(),
                                     .btnLoseIt = loseIt.button,
                                     .rewardedButton = video,
                                     .picture = picture,

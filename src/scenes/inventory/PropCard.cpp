@@ -8,10 +8,10 @@
 #include "game/meta/unlocks/RewardedPropUnlockBehaviour.h"
 #include "game/props/slider/PropSliderItemElement.h"
 #include "game/props/slider/StarsController.h"
-#include "game/ui/RewardedButtonBehaviour.h"
 #include "scenes/inventory/CardLift.h"
 #include "scenes/inventory/Tray.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/RewardedButtons.h"
 
 namespace {
 
@@ -40,7 +40,16 @@ Image& AddToy(GameObject& card) {
     handle.Add<CardLift>({.drag = handle.Add<UIDragableComponent>(), .group = handle.Add<CanvasGroup>()});
     // On an object of its own, so that a drag does not end in a tap as well.
     Panels::Sheet(handle, kClear).GetObject().Add<UIClickableComponent>();
-    return Labels::Icon(handle, Place::Center({0, 10}, Vec2(204)), "");
+    return Labels::Icon(handle, Place::Center({0, 10}, Vec2(186)), "");
+}
+
+/// Lies exactly on the white card, whose shadow it leaves alone.
+GameObject& AddGround(GameObject& card, const Skin& skin) {
+    Shape& ground = Panels::Card(card, Place::Fill(), skin);
+    ShapeStyle style = ground.Style();
+    style.shadow = kClear;
+    ground.SetStyle(style);
+    return ground.GetObject();
 }
 
 /// What a lock shows: a sheet that keeps the finger off the toy, and the card's ground in the lock's colour.
@@ -52,9 +61,8 @@ GameObject& AddCover(GameObject& lock, GameObject& ground) {
 }
 
 RewardedButtonBehaviour& AsVideoButton(const ButtonParts& parts) {
-    GameObject& object = parts.button->GetObject();
-    object.SetActive(false);
-    return object.Add<RewardedButtonBehaviour>({.button = parts.button, .reason = "unlockItem"});
+    parts.button->GetObject().SetActive(false);
+    return RewardedButtons::Attach(*parts.button, "unlockItem");
 }
 
 void AddVideoLock(GameObject& card, GameObject& ground, GameObject& count) {
@@ -91,8 +99,8 @@ TierStarsData TierStars() {
 void BuildPropCard(GameObject& card) {
     card.Add<RectTransform>(Place::Sized(Tray::kCardSize));
     Panels::Card(card, Place::Fill());
-    GameObject& videoGround = Panels::Card(card, Place::Fill(), Skins::kIce).GetObject();
-    GameObject& coinGround = Panels::Card(card, Place::Fill(), Skins::kCream).GetObject();
+    GameObject& videoGround = AddGround(card, Skins::kIce);
+    GameObject& coinGround = AddGround(card, Skins::kCream);
     Image& toy = AddToy(card);
     const Labels::Plated count = Labels::Badge(card, Place::BottomRight({-44, 36}, {92, 62}), "");
 

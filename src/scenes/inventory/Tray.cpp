@@ -9,6 +9,7 @@
 #include "scenes/inventory/PropCard.h"
 #include "scenes/inventory/TraySlide.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/sdk/PlaceholderAds.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ Controller& AddRow(GameObject& page, Extra... extra) {
 
     Button& left = AddArrow(page, "ScrollLeft", -1);
     Button& right = AddArrow(page, "ScrollRight", 1);
-    Slider& bar = Controls::SliderBar(page, "ScrollBar", Place::Bottom({0, Tray::kBannerHeight + 18}, {760, 28}));
+    Slider& bar = Controls::SliderBar(page, "ScrollBar", Place::Bottom({0, kBannerHeight + 18}, {760, 28}));
 
     const ItemPanelController::Setup setup{.row = {.cellWidth = Tray::kCardSize.x,
                                                    .leftButton = left.GetObject(),
