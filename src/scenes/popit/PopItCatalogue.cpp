@@ -1,0 +1,72 @@
+#include "scenes/popit/PopItCatalogue.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Json.h"
+#include "engine/visuals/MeshRenderer.h"
+#include "scenes/kit/Effects.h"
+#include "scenes/popit/BoardBuilder.h"
+
+namespace {
+
+constexpr float kTilesPerUnit = 0.8f;
+
+Json ReadTable() {
+    return ParseJson(Assets::ReadText("data/popits.json")).value();
+}
+
+std::string ModelOf(const std::string& board) {
+    return "boards/" + board;
+}
+
+/// The same recipe with its bubbles baked in. It also gives the thumbnail.
+std::string PreviewOf(const std::string& board) {
+    return "boards/previews/" + board;
+}
+
+BoardTemplate PlainBoard(const std::string& name) {
+    return {.name = name, .build = [name](GameObject& root) { BoardBuilder::Build(root, ModelOf(name)); }};
+}
+
+BoardTemplate PremiumBoard(const std::string& name) {
+    const auto build = [name](GameObject& root) {
+        BoardBuilder::Build(root, ModelOf(name));
+        Effects::Add(root, Effects::AutoPlay(Effects::Twinkle()), {0, 1, 0}, 0.6f);
+    };
+    return {.name = name, .build = build, .thumbnail = PreviewOf(name)};
+}
+
+std::shared_ptr<const PremiumPopItData> PremiumData(const std::string& name) {
+    const auto buildPreview = [name](GameObject& root) {
+        root.GetTransform().SetLocalEulerAngles({90, 0, 0});
+        root.Add<MeshRenderer>({.model = PreviewOf(name)});
+    };
+    return std::make_shared<PremiumPopItData>(PremiumPopItData{PremiumBoard(name), buildPreview});
+}
+
+Material Tablecloth(const std::string& sprite) {
+    return {.gloss = 0,
+            .texture = Assets::GetSprite(sprite),
+            .textureScale = Vec2(kTilesPerUnit),
+            .mapping = TextureMapping::FromAbove};
+}
+
+}  // namespace
+
+PopItController::Setup PopItCatalogue::Read() {
+    const Json table = ReadTable();
+    PopItController::Setup setup;
+    for (const Json& row : table.at("boards")) {
+        BoardTemplate& board = setup.boards.emplace_back(PlainBoard(row.at("name")));
+        if (row.contains("premium")) board.premium = PremiumData(row.at("premium"));
+    }
+    for (const std::string name : table.at("sounds")) setup.popSounds.push_back(Assets::GetSound(name));
+    for (const std::string name : table.at("backgrounds")) setup.backgrounds.push_back(Tablecloth(name));
+    return setup;
+}
+
+std::vector<BoardTemplate> PopItCatalogue::PremiumBoards() {
+    const Json table = ReadTable();
+    std::vector<BoardTemplate> boards;
+    for (const std::string name : table.at("premiumBoards")) boards.push_back(PremiumBoard(name));
+    return boards;
+}
