@@ -15,6 +15,8 @@
 #include "scenes/hud/TutorialHints.h"
 #include "scenes/inventory/Inventory.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/popit/PopItCatalogue.h"
+#include "scenes/popit/PopItViews.h"
 #include "scenes/screens/MainPanels.h"
 #include "scenes/screens/PackScreens.h"
 #include "scenes/screens/Screens.h"
@@ -49,6 +51,7 @@ void BuildScreens(GameObject& root) {
 
     Screens::AddPopup(GameContentTypes::kSettingsPopup, BuildSettingsPopup);
     Screens::AddPopup(GameContentTypes::kItemPack, BuildItemPackPopup);
+    Screens::AddPopup(GameContentTypes::kPremiumPopItPopup, PopItViews::BuildPremiumPopup);
     Screens::AddPopup(GameContentTypes::kBubbleItemPackPopup, BuildBubbleItemPackPopup);
 }
 
@@ -65,6 +68,7 @@ void BuildScene(GameObject& root, const SceneSettings& settings) {
     game.Add<InterstitialController>();
     game.Add<PopupPriorityController>();
     game.Add<InGameController>({});
+    game.Add<PopItController>(PopItCatalogue::Read());
     game.Add<ResourcesController>({.buildProp = BuildProp, .propDropParticle = BuildPropDropEffect});
 
     Screens::BuildNavigation(root);

@@ -13,7 +13,10 @@ Move Find(const std::map<std::string_view, Move>& moves, std::string_view name) 
 }  // namespace
 
 LevelMove FindLevelMove(std::string_view levelName) {
-    const std::map<std::string_view, LevelMove> moves{};
+    const std::map<std::string_view, LevelMove> moves{
+        {"PopIt", PlayPopIt},
+        {"MegaPopIt", PlayPopIt},
+    };
     return Find(moves, levelName);
 }
 

@@ -14,3 +14,4 @@ LevelMove FindLevelMove(std::string_view levelName);
 ScreenMove FindScreenMove(std::string_view contentType);
 
 // One file each, beside this one.
+void PlayPopIt(Driver& driver);

@@ -11,6 +11,9 @@
 #include "game/flow/schedule/SequentialLevelController.h"
 #include "game/meta/IEconomyController.h"
 #include "game/meta/levelend/GameOverPanelParams.h"
+#include "game/minigames/popit/PopItAsmrLevelBehaviour.h"
+#include "game/minigames/popit/PremiumPopItPopupParams.h"
+#include "game/minigames/popit/mega/MegaPopItLevelBehaviour.h"
 #include "game/props/ResourcesController.h"
 #include "game/ui/tutorials/TutorialController.h"
 #include "sdk/navigation/Nav.h"
@@ -29,6 +32,11 @@ int CoinsForLevel(bool success) {
     const int coins = GameController::Instance()->EconomyController().GetLevelCoinEarn(PlayerData::PlayerLevel());
     if (!GameConfig::NewInterstitialSystemEnabled()) return coins;
     return coins / (success ? 2 : 4);
+}
+
+bool IsPremiumOfferDue() {
+    const int interval = GameConfig::PremiumPopItInterval();
+    return GameConfig::PremiumPopItEnabled() && interval != 0 && PlayerData::LastAsmrBoardIndex() % interval == 0;
 }
 
 }  // namespace
@@ -93,8 +101,31 @@ void InGameController::LoadLevel(const std::string& levelName) {
 }
 
 void InGameController::InitializeLevel(Action callback) {
-    _currentLevel->Initialize([this, callback = std::move(callback)] {
-        if (!IsTutorialLevel()) Nav::Panel().ChangePanel(GameContentTypes::kMainMenuPanel);
+    if (const auto classic = _currentLevel.As<PopItAsmrLevelBehaviour>()) {
+        InitializePopItLevel(classic, std::move(callback));
+    } else if (const auto mega = _currentLevel.As<MegaPopItLevelBehaviour>()) {
+        StartLevel(true, std::move(callback));
+        mega->Initialize(mega->GetNextBoard());
+    } else {
+        StartLevel(!IsTutorialLevel(), std::move(callback));
+    }
+}
+
+void InGameController::InitializePopItLevel(Ref<PopItAsmrLevelBehaviour> level, Action callback) {
+    const BoardTemplate board = level->GetNextBoard();
+    const auto start = [this, level, board, callback = std::move(callback)](bool premiumTaken) {
+        StartLevel(true, callback);
+        level->Initialize(premiumTaken ? board.premium->premiumBoard : board);
+    };
+    if (!board.premium || !IsPremiumOfferDue()) return start(false);
+
+    level->CreatePremiumBoard(board);
+    Nav::Popup().Register(std::make_shared<PremiumPopItPopupParams>(board.premium, level, start));
+}
+
+void InGameController::StartLevel(bool showsMainMenu, Action callback) {
+    _currentLevel->Initialize([this, showsMainMenu, callback = std::move(callback)] {
+        if (showsMainMenu) Nav::Panel().ChangePanel(GameContentTypes::kMainMenuPanel);
         StartGame();
         if (callback) callback();
     });

@@ -9,6 +9,7 @@
 #include "sdk/runtime/SingletonBehaviour.h"
 
 class BaseLevelController;
+class PopItAsmrLevelBehaviour;
 
 /// Runs one level from its choice to its end.
 class InGameController : public SingletonBehaviour<InGameController> {
@@ -48,6 +49,9 @@ private:
     std::string NextLevelName();
     void LoadLevel(const std::string& levelName);
     void InitializeLevel(Action callback);
+    /// May offer a premium board first; the level then waits for the answer.
+    void InitializePopItLevel(Ref<PopItAsmrLevelBehaviour> level, Action callback);
+    void StartLevel(bool showsMainMenu, Action callback);
     void StartGame();
     void OnLevelCompleted(bool success);
     Routine EndRoutine(bool success);

@@ -3,12 +3,15 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Json.h"
 #include "engine/visuals/MeshRenderer.h"
+#include "game/minigames/popit/mega/MegaBoardBehaviour.h"
+#include "game/minigames/popit/mega/MegaPopBehaviour.h"
 #include "scenes/kit/Effects.h"
 #include "scenes/popit/BoardBuilder.h"
 
 namespace {
 
 constexpr float kTilesPerUnit = 0.8f;
+constexpr float kMegaRefreshSeconds = 1.2f;
 
 Json ReadTable() {
     return ParseJson(Assets::ReadText("data/popits.json")).value();
@@ -35,6 +38,16 @@ BoardTemplate PremiumBoard(const std::string& name) {
     return {.name = name, .build = build, .thumbnail = PreviewOf(name)};
 }
 
+BoardTemplate MegaBoard(const std::string& name) {
+    const auto build = [name](GameObject& root) {
+        BoardBuilder::AddBodyAndPops(root, ModelOf(name), [](GameObject& pop, PopBubble::Setup parts) -> PopBubble& {
+            return pop.Add<MegaPopBehaviour>(std::move(parts), kMegaRefreshSeconds);
+        });
+        root.Add<MegaBoardBehaviour>();
+    };
+    return {.name = name, .build = build};
+}
+
 std::shared_ptr<const PremiumPopItData> PremiumData(const std::string& name) {
     const auto buildPreview = [name](GameObject& root) {
         root.GetTransform().SetLocalEulerAngles({90, 0, 0});
@@ -59,6 +72,7 @@ PopItController::Setup PopItCatalogue::Read() {
         BoardTemplate& board = setup.boards.emplace_back(PlainBoard(row.at("name")));
         if (row.contains("premium")) board.premium = PremiumData(row.at("premium"));
     }
+    for (const std::string name : table.at("megaBoards")) setup.megaBoards.push_back(MegaBoard(name));
     for (const std::string name : table.at("sounds")) setup.popSounds.push_back(Assets::GetSound(name));
     for (const std::string name : table.at("backgrounds")) setup.backgrounds.push_back(Tablecloth(name));
     return setup;

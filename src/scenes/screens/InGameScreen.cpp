@@ -1,6 +1,10 @@
+#include "game/minigames/popit/PopItProgress.h"
+#include "game/minigames/popit/mega/MegaPopItMovingCoinAnimator.h"
+#include "game/minigames/popit/mega/MegaPopItTimer.h"
 #include "game/ui/panels/InGamePanel.h"
 #include "game/ui/trade/SuccessWordsElement.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/popit/PopItViews.h"
 #include "scenes/screens/MainPanels.h"
 #include "scenes/trade/TradeViews.h"
 
@@ -13,5 +17,8 @@ void BuildInGamePanel(GameObject& screen) {
     TradeViews::BuildSpeechBubble(screen);
     TradeViews::BuildTrickButton(screen);
     panel.rewardedBubble = TradeViews::BuildRewardedBubble(screen);
+    panel.popProgress = PopItViews::BuildProgress(screen);
+    panel.megaTimer = PopItViews::BuildTimer(screen);
+    panel.megaMovingCoinAnimator = PopItViews::BuildCoinFlights(screen);
     screen.Add<InGamePanel>(std::move(panel));
 }

@@ -5,6 +5,11 @@
 #include "game/data/GameConfig.h"
 #include "game/data/PlayerData.h"
 #include "game/flow/InGameController.h"
+#include "sdk/navigation/Nav.h"
+
+InGamePanel& InGamePanel::Find() {
+    return *Nav::Panel().GetPanelView(GameContentTypes::kInGamePanel).As<InGamePanel>();
+}
 
 void InGamePanel::Open(const std::shared_ptr<PanelParams>& params) {
     if (auto inGameParams = std::dynamic_pointer_cast<InGamePanelParams>(params)) _inGameParams = inGameParams;

@@ -3,6 +3,9 @@
 #include "game/ui/panels/InGamePanelParams.h"
 #include "sdk/navigation/PanelView.h"
 
+class MegaPopItMovingCoinAnimator;
+class MegaPopItTimer;
+class PopItProgress;
 class SuccessWordsElement;
 class Text;
 
@@ -15,9 +18,15 @@ public:
         Ref<GameObject> goProfitProgress;
         Ref<GameObject> rewardedBubble;
         Ref<SuccessWordsElement> successWordsElement;
+        Ref<PopItProgress> popProgress;
+        Ref<MegaPopItTimer> megaTimer;
+        Ref<MegaPopItMovingCoinAnimator> megaMovingCoinAnimator;
     };
 
     explicit InGamePanel(Setup setup) : _setup(std::move(setup)) {}
+
+    /// The scene's one, open or not.
+    static InGamePanel& Find();
 
     void Open(const std::shared_ptr<PanelParams>& params) override;
 

@@ -1,0 +1,6 @@
+#pragma once
+
+class GameObject;
+
+void BuildPopItLevel(GameObject& root);
+void BuildMegaPopItLevel(GameObject& root);
