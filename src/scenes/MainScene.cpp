@@ -21,7 +21,9 @@
 #include "scenes/screens/PackScreens.h"
 #include "scenes/screens/Screens.h"
 #include "scenes/screens/SettingsScreen.h"
+#include "scenes/screens/SurpriseBoxScreen.h"
 #include "scenes/sdk/SdkScene.h"
+#include "scenes/skins/SkinShop.h"
 #include "scenes/trade/PropTemplates.h"
 #include "scenes/trade/TradeLevels.h"
 #include "sdk/gamemaster/ZorbGmController.h"
@@ -62,7 +64,7 @@ void BuildScene(GameObject& root, const SceneSettings& settings) {
             .serviceUrl = settings.serviceUrl,
             .account = GameMasterAccount::FromEnvironment(),
         });
-    root.AddChild("Camera").Add<Camera>({});
+    root.AddChild("Camera").Add<Camera>({.clearColor = Color::Hex(0xA4E8F5)});
     GameObject& game = root.AddChild("Game");
     game.Add<GameController>();
     game.Add<InterstitialController>();
@@ -70,6 +72,8 @@ void BuildScene(GameObject& root, const SceneSettings& settings) {
     game.Add<InGameController>({});
     game.Add<PopItController>(PopItCatalogue::Read());
     game.Add<ResourcesController>({.buildProp = BuildProp, .propDropParticle = BuildPropDropEffect});
+    game.Add<ResourcesController>(
+        {.buildProp = BuildProp, .propDropParticle = BuildPropDropEffect, .skins = LoadSkins()});
 
     Screens::BuildNavigation(root);
     SdkScene::Build(root, SdkSettings::FromEnvironment(settings.dataDir));
@@ -77,6 +81,8 @@ void BuildScene(GameObject& root, const SceneSettings& settings) {
     BuildInventory(root);
     BuildCrossfade(root);
     BuildScreens(root);
+    BuildSurpriseBox(root, settings.debug);
+    BuildSkinShop(root, settings.debug);
     BuildTableEffects(root);
     if (settings.debug) BuildDebugPanel(root);
 }

@@ -16,11 +16,15 @@ LevelMove FindLevelMove(std::string_view levelName) {
     const std::map<std::string_view, LevelMove> moves{
         {"PopIt", PlayPopIt},
         {"MegaPopIt", PlayPopIt},
+        {"Tutorial", PlayTrade},
+        {"Trade", PlayTrade},
     };
     return Find(moves, levelName);
 }
 
 ScreenMove FindScreenMove(std::string_view contentType) {
-    const std::map<std::string_view, ScreenMove> moves{};
+    const std::map<std::string_view, ScreenMove> moves{
+        {"SurpriseBoxPopup", OpenChests},
+    };
     return Find(moves, contentType);
 }

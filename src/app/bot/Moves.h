@@ -15,3 +15,5 @@ ScreenMove FindScreenMove(std::string_view contentType);
 
 // One file each, beside this one.
 void PlayPopIt(Driver& driver);
+bool OpenChests(Driver& driver, Offers offers);
+void PlayTrade(Driver& driver);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/scene/Scene.h"
+#include "game/minigames/popit/BoardTemplate.h"
 
 class Texture;
 
@@ -15,11 +15,11 @@ struct SurpriseBoxData {
 };
 
 struct ItemSurpriseBoxData : SurpriseBoxData {
-    ItemSurpriseBoxData(bool isRewarded, std::shared_ptr<const Texture> thumbnail, Template board)
+    ItemSurpriseBoxData(bool isRewarded, std::shared_ptr<const Texture> thumbnail, BoardTemplate board)
         : SurpriseBoxData(isRewarded), BoardThumbnail(std::move(thumbnail)), PremiumBoard(std::move(board)) {}
 
     std::shared_ptr<const Texture> BoardThumbnail;
-    Template PremiumBoard;
+    BoardTemplate PremiumBoard;
 };
 
 struct CoinSurpriseBoxData : SurpriseBoxData {

@@ -62,7 +62,7 @@ void BuildTutorialHints(GameObject& root) {
     HintBuilder builder(canvas);
     using enum TutorialType;
 
-    constexpr float kOverTable = 1060;
+    constexpr float kOverTable = 985;  // On the dashed line, where no toy lands.
     const Hint dragToTable{
         .captionY = kOverTable, .fingertip = kFirstCard, .pathAngle = 74, .pathScale = 1.55f, .lastLevelWithHand = 4};
     builder.Add<DragAndDropTutorial>(DragAndDrop, dragToTable);

@@ -1,3 +1,4 @@
+#include "game/meta/skins/SkinController.h"
 #include "game/ui/panels/MainMenuPanel.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/screens/MainPanels.h"
@@ -17,7 +18,11 @@ void BuildMainMenuPanel(GameObject& screen) {
         return column;
     };
     addColumn("Left", -435);
-    addColumn("Right", 435);
+    GameObject& right = addColumn("Right", 435);
+
+    const ButtonParts skins = Buttons::Icon(right, "Skins", Place::Sized({160, 170}), "brush", Skins::kPink, "Skins");
+    skins.button->Clicked.Subscribe(screen, SkinController::OpenSkinShopPanel);
+    menu.skinMenuButton = skins.button->GetObject();
 
     const ButtonParts settings =
         Buttons::Icon(screen, "Settings", Place::TopRight({-90, -90}, Buttons::kIconSize), "gear");

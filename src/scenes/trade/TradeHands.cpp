@@ -121,7 +121,7 @@ HandBehaviour::Look AddDefaultHand(GameObject& rig, const HandStyle& style) {
 
 HandBehaviour& BuildHands(GameObject& character, const HandStyle& style, HandBehaviour::Paths paths, Vec3 gatherPoint) {
     GameObject& rig = character.AddChild("Hands", style.rest);
-    rig.SetLayer(kHandLayer);
+    if (&style == &kPlayerStyle) rig.SetLayer(kHandLayer);  // The opponent is not to be seen without paws.
     return rig.Add<HandBehaviour>({.defaultHand = AddDefaultHand(rig, style),
                                    .cuteHand = AddCuteHands(rig, style),
                                    .paths = std::move(paths),

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/visuals/MeshRenderer.h"
+#include "game/meta/skins/SkinBehaviour.h"
 #include "scenes/trade/TradeLayout.h"
 
 namespace {
@@ -19,7 +20,7 @@ GameObject& AddScenery(GameObject& parent, std::string name, std::string model, 
 
 GameObject& BuildTradeRoom(GameObject& parent) {
     GameObject& room = parent.AddChild("Room");
-    AddScenery(room, "Floor", "room/floor", {0, 0, 0}, 0.62f);
+    AddScenery(room, "Floor", "room/floor", {0, 0, 0}, 0.62f).Add<SkinBehaviour>(SkinTarget::Ground);
 
     GameObject& wall = AddScenery(room, "Wall", "room/wall", {0, 0, 5.05f}, kRoomScale);
     wall.GetTransform().SetLocalEulerAngles({TradeLayout::kLean, 0, 0});

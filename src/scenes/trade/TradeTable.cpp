@@ -6,6 +6,7 @@
 #include "engine/visuals/WorldText.h"
 #include "game/foundation/ItemDropAreaBehaviour.h"
 #include "game/foundation/Layers.h"
+#include "game/meta/skins/SkinBehaviour.h"
 #include "game/trading/ButtonTextsElement.h"
 #include "game/trading/OpponentBehaviour.h"
 #include "game/trading/PlayerBehaviour.h"
@@ -104,7 +105,9 @@ TableBehaviour::ButtonSet AddButtonSet(GameObject& table, const std::string& sha
 TableBehaviour::TableModel AddModel(GameObject& table, std::string name, std::string frame) {
     GameObject& model = table.AddChild(std::move(name));
     model.Add<MeshRenderer>({.model = std::move(frame), .castsShadow = false});
-    return {model, {AddFlat(model, "Top", "table/top"), Assets::GetSprite("trade/table_divider")}};
+    MeshRenderer& top = AddFlat(model, "Top", "table/top");
+    top.GetObject().Add<SkinBehaviour>(SkinTarget::Table);
+    return {model, {top, Assets::GetSprite("trade/table_divider")}};
 }
 
 void AddSurface(GameObject& table) {

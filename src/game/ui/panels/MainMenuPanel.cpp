@@ -2,8 +2,10 @@
 
 #include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
+#include "game/data/GameConfig.h"
 #include "game/data/GameContentTypes.h"
 #include "game/data/PlayerData.h"
+#include "game/trading/BarvonneLevelBehaviour.h"
 #include "sdk/navigation/Nav.h"
 #include "sdk/runtime/CoroutineController.h"
 
@@ -16,6 +18,11 @@ void MainMenuPanel::Open(const std::shared_ptr<PanelParams>& params) {
     PanelView::Open(params);
     SetIsSuccess(false);
     _setup.levelText->SetText("LEVEL " + ToText(PlayerData::PlayerLevel()));
+    ToggleSkinMenuButton(BarvonneLevelBehaviour::IsCurrent() && GameConfig::SkinShopEnabled());
+}
+
+void MainMenuPanel::ToggleSkinMenuButton(bool shown) {
+    _setup.skinMenuButton->SetActive(shown);
 }
 
 void MainMenuPanel::OnSettingsButtonClick() {

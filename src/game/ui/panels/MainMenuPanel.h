@@ -10,6 +10,7 @@ class MainMenuPanel : public PanelView {
 public:
     struct Setup {
         Ref<Text> levelText;
+        Ref<GameObject> skinMenuButton;
         GameOverPanelElementTargets defaultElementTarget;
         GameOverPanelElementTargets upwardElementTarget;  ///< Clear of a mini-game's play area.
     };
@@ -21,6 +22,7 @@ public:
 
     void Open(const std::shared_ptr<PanelParams>& params) override;
 
+    void ToggleSkinMenuButton(bool shown);
     void OnSettingsButtonClick();
 
     void MoveElementsUpward() { _setup.upwardElementTarget.Execute(); }

@@ -1,0 +1,105 @@
+#include "engine/scene/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/GameContentTypes.h"
+#include "game/data/PlayerData.h"
+#include "game/flow/InGameController.h"
+#include "game/flow/PopupPriorityController.h"
+#include "game/meta/levelend/GameOverPanel.h"
+#include "game/meta/levelend/MultiplyElement.h"
+#include "play/PlayTest.h"
+#include "sdk/navigation/Nav.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr char kNoPacks[] = R"({"itemProgressionType":0,"leaderboardEnabled":false})";
+
+class LevelEndTest : public PlayTest {
+protected:
+    /// Gives the coins on offer.
+    int EndLevel(bool won) {
+        InGameController::Instance()->CurrentLevel()->Complete(won, 0);
+        EXPECT_TRUE(driver->WaitUntil([&] { return driver->Panel() == GameContentTypes::kGameOverPanel; }));
+        return static_cast<int>(Scene::Find<GameOverPanel>()->GetEarnedMoney());
+    }
+
+    bool NextLevelStarts() {
+        const Ref<LevelBehaviour> level = InGameController::Instance()->CurrentLevel();
+        return driver->WaitUntil([&] { return !level && !driver->Level().empty(); });
+    }
+};
+
+TEST_F(LevelEndTest, ALostLevelPaysRaisesTheLevelAndLastsARestart) {
+    LaunchInLevel("Trade", kNoPacks);
+    const int coins = PlayerData::CurrencyAmount();
+    const int offer = EndLevel(false);
+    EXPECT_TRUE(Shows("Try Again"));
+    Press("Decline");
+    ASSERT_TRUE(NextLevelStarts());
+    Restart();
+    EXPECT_EQ(PlayerData::CurrencyAmount(), coins + offer);
+    EXPECT_EQ(PlayerData::PlayerLevel(), 3);
+}
+
+TEST_F(LevelEndTest, AWatchedVideoPaysTheZoneUnderTheArrowOnce) {
+    LaunchInLevel("Trade", kNoPacks);
+    const int coins = PlayerData::CurrencyAmount();
+    const int offer = EndLevel(true);
+    const Ref<MultiplyElement> gauge = Scene::Find<MultiplyElement>();
+    const Transform& arrow = gauge->GetTransform().Find("Track")->Child(0);
+    ASSERT_TRUE(driver->WaitUntil([&] { return std::abs(arrow.LocalPosition().x) < 50; }));
+    gauge->MultiplyButtonPressed();
+    gauge->MultiplyButtonPressed();
+    gauge->NoThanks();
+    ASSERT_TRUE(PlayUntil([&] { return driver->Panel().empty(); }));
+    EXPECT_EQ(PlayerData::CurrencyAmount(), coins + 8 * offer);
+    EXPECT_EQ(PlayerData::PlayerLevel(), 3);
+}
+
+TEST_F(LevelEndTest, AClosingActionThatThrowsEndsAlone) {
+    LaunchInLevel("Trade", kNoPacks);
+    bool laterActionRan = false;
+    GameOverPanel::ExecuteAfterClosing(Owner::Run(), [] { throw std::runtime_error("expected by the test"); });
+    GameOverPanel::ExecuteAfterClosing(Owner::Run(), [&] { laterActionRan = true; });
+    EndLevel(true);
+    Press("Decline");
+    EXPECT_TRUE(NextLevelStarts());
+    EXPECT_TRUE(laterActionRan);
+    EXPECT_EQ(std::exchange(Runtime::Current().Counters().uncaughtErrors, 0), 1);
+}
+
+TEST_F(LevelEndTest, TheNextLevelWaitsForThePackEvenAtALowFrameRate) {
+    LaunchInLevel("Trade", R"({"leaderboardEnabled":false})");
+    const Ref<LevelBehaviour> level = InGameController::Instance()->CurrentLevel();
+    const auto claimed = PlayerData::ClaimedPacksConsecutiveProgress().Count();
+    EndLevel(true);
+    Press("Decline");
+    for (int frame = 0; frame < 60; ++frame) Runtime::Current().Step(0.25f);
+    EXPECT_EQ(driver->Popup(), GameContentTypes::kItemPack);
+    EXPECT_TRUE(level);
+
+    Press("Decline");
+    EXPECT_TRUE(NextLevelStarts());
+    EXPECT_EQ(PlayerData::ClaimedPacksConsecutiveProgress().Count(), claimed + 1);
+}
+
+TEST_F(LevelEndTest, PopupsOpenByPriorityUnlessTheirConditionHasLapsed) {
+    LaunchInLevel("Trade");
+    std::vector<int> opened;
+    const auto request = [&](int id, int priority, bool holds) {
+        auto params = std::make_shared<PopupParams>(GameContentTypes::kSettingsPopup);
+        params->SetOpenCallback(Owner::Run(), [&opened, id] { opened.push_back(id); });
+        PopupPriorityController::Instance()->Register({params, priority, [holds] { return holds; }});
+    };
+    request(1, 1, true);
+    request(2, 50, false);
+    request(3, 1, true);
+    request(4, 99, true);
+    for (int popup = 0; popup < 3; ++popup) Press("Close");
+    driver->Wait(1);
+    EXPECT_THAT(opened, ElementsAre(4, 1, 3));
+    EXPECT_EQ(driver->Popup(), "");
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "engine/platform/Preferences.h"
+#include "game/data/PlayerData.h"
+#include "play/PlayTest.h"
+#include "sdk/runtime/ZorbVibrationController.h"
+
+namespace {
+
+using SettingsTest = PlayTest;
+
+TEST_F(SettingsTest, SwitchesLastARestart) {
+    LaunchInLevel("Trade", R"({"leaderboardEnabled":false})");
+    for (const char* button : {"Settings", "SoundOn", "VibrationOn", "Close"}) Press(button);
+    Restart();
+    EXPECT_FALSE(PlayerData::Sound());
+    EXPECT_FALSE(ZorbVibrationController::VibrationEnabled());
+}
+
+TEST_F(SettingsTest, TheDebugPanelNeedsItsOptionAndAWipeLeavesNothing) {
+    LaunchInLevel("Trade");
+    EXPECT_FALSE(driver->FindTarget("Debug"));
+
+    options.debug = true;
+    Restart();
+    const int coins = PlayerData::CurrencyAmount();
+    Press("Debug");
+    Press("Coin+");
+    EXPECT_EQ(PlayerData::CurrencyAmount(), coins + 1000);
+    for (int swipe = 0; swipe < 3; ++swipe) driver->Drag({300, 400}, {300, 1500}, 0.3f);
+    driver->Wait(2);
+    Press("ClearPlayerPrefs");
+    EXPECT_TRUE(Runtime::Current().IsQuitRequested());
+    Quit();
+    EXPECT_TRUE(SqlitePreferences(folder.Path() / Game::kSaveFile).All().empty());
+}
+
+}  // namespace
