@@ -74,7 +74,7 @@ void BuildTutorialHints(GameObject& root) {
     builder.Add<AcceptTutorial>(Accept, {"TAKE THE DEAL!", kOverTable, kApproveButton});
 
     builder.Add<DefaultTapTutorial>(Tap, {"Tap To Play"});
-    builder.Add<::TapToPop>(TapToPop, {"Tap To Pop"});
+    builder.Add<::TapToPop>(TapToPop, {"Tap To Pop", 240, {660, 740}});
     builder.Add<DefaultTapTutorial>(TapToPopDice, {"Tap To Pop"});
     builder.Add<DefaultTapTutorial>(HoldToPour, {"Hold To Pour"});
     builder.Add<DragTutorial>(Drag, {"Drag To Play"});

@@ -33,7 +33,10 @@ BoardTemplate PlainBoard(const std::string& name) {
 BoardTemplate PremiumBoard(const std::string& name) {
     const auto build = [name](GameObject& root) {
         BoardBuilder::Build(root, ModelOf(name));
-        Effects::Add(root, Effects::AutoPlay(Effects::Twinkle()), {0, 1, 0}, 0.6f);
+        Effect twinkle = Effects::AutoPlay(Effects::Twinkle());
+        twinkle.front().emission.box = {2.4f, 0.2f, 2.6f};
+        twinkle.front().look.size = {0.14f, 0.28f};
+        Effects::Add(root, std::move(twinkle), {0, 0.45f, 0});
     };
     return {.name = name, .build = build, .thumbnail = PreviewOf(name)};
 }

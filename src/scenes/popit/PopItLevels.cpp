@@ -83,11 +83,11 @@ void BuildPopItLevel(GameObject& root) {
     const Stage stage = AddStage(root, {.cameraDistance = 7.7f,
                                         .boardHeight = 0.3f,
                                         .mat = "popit/doily",
-                                        .trinkets = {{"toys/duck", {-1.12f, 0.2f, 2.0f}, {45, -25, 0}, 0.36f},
-                                                     {"toys/spinner", {1.2f, 0.02f, 2.0f}, {90, 20, 0}, 0.42f},
-                                                     {"toys/starspinner", {-1.1f, 0.02f, -1.82f}, {90, 0, 0}, 0.34f},
-                                                     {"toys/octopus", {1.06f, 0.15f, -1.84f}, {50, 20, 0}, 0.3f}}});
-    GameObject& showPlace = root.AddChild("Premium point", {0, 0.02f, 2.05f});
+                                        .trinkets = {{"toys/duck", {-1.1f, 0.2f, 1.86f}, {45, -25, 0}, 0.36f},
+                                                     {"toys/spinner", {1.12f, 0.02f, 1.92f}, {90, 20, 0}, 0.42f},
+                                                     {"toys/starspinner", {-1.08f, 0.08f, -1.5f}, {90, 0, 0}, 0.34f},
+                                                     {"toys/octopus", {1.05f, 0.24f, -1.52f}, {50, 20, 0}, 0.27f}}});
+    GameObject& showPlace = root.AddChild("Premium point", {0, 0.12f, 1.86f});
     showPlace.GetTransform().SetLocalEulerAngles({0, -12, 0}).SetLocalScale(0.25f);
 
     root.Add<PopItAsmrLevelBehaviour>({.playerBoardSpawnPoint = stage.boardPoint,
@@ -105,8 +105,8 @@ void BuildMegaPopItLevel(GameObject& root) {
                         .boardHeight = 0.6f,
                         .mat = "popit/tray",
                         .trinkets = {coin(-1.35f, 2.55f, 20), coin(-1.05f, 2.45f, -30, 0.1f), coin(-0.7f, 2.75f, 5),
-                                     coin(1.3f, 2.5f, -15), coin(0.9f, 2.7f, 40), coin(-1.15f, -1.98f, -20),
-                                     coin(1.2f, -1.95f, 25), coin(0.92f, -2.02f, 0, 0.1f)}});
+                                     coin(1.3f, 2.5f, -15), coin(0.9f, 2.7f, 40), coin(-1.15f, -1.86f, -20),
+                                     coin(1.2f, -1.86f, 25), coin(0.92f, -1.84f, 0, 0.1f)}});
     root.Add<MegaPopItLevelBehaviour>({.playerBoardSpawnPoint = stage.boardPoint, .background = stage.cloth});
     root.Add<MegaPopItPlayerBehaviour>({.trail = AddTouchTrail(root), .trailDistance = 6});
 }

@@ -26,6 +26,8 @@ void ProfitProgress::Awake() {
 }
 
 void ProfitProgress::OnEnable() {
+    // Like the meter, it has nothing to tell in a mini-game.
+    if (!BarvonneLevelBehaviour::IsCurrent()) return GetObject().SetActive(false);
     BarvonneLevelBehaviour::ProfitUpdated().Subscribe(this, &ProfitProgress::OnProfitUpdated);
     _setup.bar->SetFillAmount(0);
     for (const auto& threshold : _setup.thresholds) threshold->ToggleStar(false);
