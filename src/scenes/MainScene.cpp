@@ -71,7 +71,6 @@ void BuildScene(GameObject& root, const SceneSettings& settings) {
     game.Add<PopupPriorityController>();
     game.Add<InGameController>({});
     game.Add<PopItController>(PopItCatalogue::Read());
-    game.Add<ResourcesController>({.buildProp = BuildProp, .propDropParticle = BuildPropDropEffect});
     game.Add<ResourcesController>(
         {.buildProp = BuildProp, .propDropParticle = BuildPropDropEffect, .skins = LoadSkins()});
 

@@ -16,7 +16,8 @@ std::vector<Material> Numbered(int count) {
 }
 
 TEST_F(PopItControllerTest, TheSharedBackgroundCursorNeverOvershootsTheShorterList) {
-    auto& catalogue = Scene::Create("").Add<PopItController>({.backgrounds = Numbered(5), .diceBackgrounds = Numbered(3)});
+    auto& catalogue =
+        Scene::Create("").Add<PopItController>({.backgrounds = Numbered(5), .diceBackgrounds = Numbered(3)});
     std::vector<float> shuffled;
     for (int level = 0; level < 4; ++level) shuffled.push_back(catalogue.GetNormalBackground().gloss);
     EXPECT_EQ(std::set(shuffled.begin(), shuffled.end()).size(), 4u);

@@ -37,9 +37,10 @@ protected:
     }
     static BoardBehaviour& Board() { return *Level()->PlayerBoard(); }
     static Vec2 PlaceOf(int pop) { return Driver::OnScreen(Board().Pops().at(pop)->GetTransform().Position()); }
-    static auto Popped() { return std::ranges::count_if(Board().Pops(), [](auto& pop) { return pop->IsClicked; }); }
+    static auto Popped() {
+        return std::ranges::count_if(Board().Pops(), [](auto& pop) { return pop->IsClicked; });
+    }
 
-    
     void PlayIntoNextPopIt() {
         InGameController::Instance()->ForcedLevelName = "PopIt";
         const auto first = Level();
