@@ -65,7 +65,7 @@ Stage AddStage(GameObject& root, const StageSetup& setup) {
     for (const Trinket& trinket : setup.trinkets) AddTrinket(root, trinket);
 
     GameObject& stand = root.AddChild("Stand", {0, setup.boardHeight, 0});
-    stand.Add<BoardCheer>({.sparkles = Effects::Add(stand, Effects::Sparkle(), {0, 0.9f, 0}, 0.8f),
+    stand.Add<BoardCheer>({.sparkles = Effects::Add(stand, Effects::Sparkle(), {0, 0.9f, 0}, 0.5f),
                            .audio = stand.Add<AudioSource>({.clip = Assets::GetSound("popit/cleared")})});
     return {.boardPoint = stand.AddChild("Board point").GetTransform(), .cloth = AddCloth(root)};
 }
