@@ -6,6 +6,7 @@
 #include "game/props/ProgressionControllers.h"
 #include "game/ui/panels/InGamePanelParams.h"
 #include "game/ui/panels/MainMenuPanel.h"
+#include "game/ui/tutorials/TutorialController.h"
 #include "sdk/navigation/Nav.h"
 #include "sdk/runtime/CoroutineController.h"
 
@@ -60,4 +61,9 @@ void LevelBehaviour::OpenInGamePanel(InGamePanelParams params) {
 
 void LevelBehaviour::MoveMenuUpwardWhenShown() {
     MainMenuPanel::DoWhenShown(this, [](MainMenuPanel& menu) { menu.MoveElementsUpward(); });
+}
+
+void LevelBehaviour::PlayOpeningHint(TutorialType type, std::string text, bool activateElements) {
+    const auto openPanel = [this, activateElements] { OpenInGamePanel(InGamePanelParams(activateElements)); };
+    TutorialController::Instance()->Play(type, this, openPanel, std::move(text));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/Component.h"
+#include "game/ui/tutorials/TutorialType.h"
 
 class ProgressionController;
 struct InGamePanelParams;
@@ -34,6 +36,8 @@ public:
 protected:
     /// Gives the main menu the mini-games' layout as soon as it shows.
     void MoveMenuUpwardWhenShown();
+    /// Plays a mini-game's first hint, and opens the in-game panel once the player has followed it.
+    void PlayOpeningHint(TutorialType type, std::string text, bool activateElements);
 
     bool _isThisTutorial = false;
 

@@ -1,5 +1,6 @@
 #include "game/meta/AudioController.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/visuals/AudioSource.h"
 #include "game/data/GameConfig.h"
 #include "game/data/PlayerData.h"
@@ -15,4 +16,13 @@ void AudioController::Play(AudioOwner owner) {
         source.EditSettings() = item.settings;
         source.Play();
     }
+}
+
+void AudioController::PlayEffect(std::string_view sound, float pitch) {
+    const auto controller = InstanceIfAny();
+    if (!controller || !GameConfig::SoundEnabled() || !PlayerData::Sound()) return;
+
+    AudioSource& source = *controller->_setup.source;
+    source.EditSettings() = {.pitch = pitch};
+    source.PlayOneShot(Assets::GetSound(sound));
 }

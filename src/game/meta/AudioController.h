@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/AudioOutput.h"
@@ -29,6 +30,8 @@ public:
 
     /// Silent unless both the remote settings and the player want sound.
     static void Play(AudioOwner owner);
+    /// Plays a sound by name, beside whatever else is sounding. It obeys the same two switches.
+    static void PlayEffect(std::string_view sound, float pitch = 1);
 
 private:
     Setup _setup;
