@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/bot/Bot.h"
+#include "engine/core/Math.h"
 
 /// Looks at the level and does one small thing towards winning it, or nothing while it has to wait.
 using LevelMove = void (*)(Driver& driver);
@@ -14,6 +15,11 @@ LevelMove FindLevelMove(std::string_view levelName);
 ScreenMove FindScreenMove(std::string_view contentType);
 
 // One file each, beside this one.
+void PlayBurn(Driver& driver);
+void PlayMatch(Driver& driver);
+void PlaySort(Driver& driver);
+/// With the finger down, brings the sorting game's pipe over a place.
+void SteerPipe(Driver& driver, Vec3 place);
 void PlayPopIt(Driver& driver);
 bool OpenChests(Driver& driver, Offers offers);
 void PlayTrade(Driver& driver);

@@ -34,6 +34,7 @@ public:
     /// Moves there evenly.
     void Glide(Vec2 point, float seconds);
     void Up();
+    Vec2 Pointer() const { return _pointer; }
     void Tap(Vec2 point);
     /// False when no such target can be pressed.
     bool Tap(std::string_view name);

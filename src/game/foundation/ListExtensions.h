@@ -47,6 +47,12 @@ struct ListExtensions {
         return GetRandomElement(list, startIndex, endIndex);
     }
 
+    /// The element whose turn it is after `counter` turns. Throws for an empty list.
+    template <class List>
+    static const auto& Cycle(const List& list, int counter) {
+        return list.at(static_cast<unsigned>(counter) % std::max(Count(list), 1));
+    }
+
     /// Unlike std::shuffle, the same for a seed with every standard library.
     template <class List>
     static void Shuffle(List& list) {

@@ -81,7 +81,8 @@ void BuildTutorialHints(GameObject& root) {
     builder.Add<DragTutorial>(DragToRemove, {"Drag To Remove"});
     builder.Add<DragTutorial>(DragToRotate, {"Drag To Spin", 660, {540, 1080}});
     builder.Add<DefaultTapTutorial>(DragToScale, {"Hold To Squish", 660, {540, 1080}});
-    builder.Add<DragToMatchTutorial>(DragToMatch, {"Drag to Match"});
+    builder.Add<DragToMatchTutorial>(DragToMatch, {"Drag to Match", 190});
+    builder.Add<TapToBurnTutorial>(TapToBurn, {"Tap to Burn", 230, {540, 700}});
 
     GameObject& uiBlocker = Panels::Sheet(canvas, kClear).GetObject();
     uiBlocker.SetActive(false);

@@ -7,6 +7,7 @@
 #include "game/data/GameConfig.h"
 #include "game/data/PlayerData.h"
 #include "game/foundation/InputController.h"
+#include "game/minigames/burn/PickObjectBehaviour.h"
 #include "game/props/slider/PropSliderItemElement.h"
 #include "game/trading/PlayerController.h"
 #include "game/trading/TableButtons.h"
@@ -34,6 +35,11 @@ void TapToPop::Begin(float speed) {
     constexpr int kHandDisableLevel = 2;
     if (PlayerData::PlayerLevel() > kHandDisableLevel) HandImage().GetObject().SetActive(false);
     FinishOn(InputController::PointerDown());
+    PulseHand(speed);
+}
+
+void TapToBurnTutorial::Begin(float speed) {
+    FinishOn(PickObjectBehaviour::OnPropClicked());
     PulseHand(speed);
 }
 

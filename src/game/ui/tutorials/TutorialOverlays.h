@@ -51,6 +51,15 @@ private:
     void Begin(float speed) override;
 };
 
+/// Ends when the first toy is sent into the fire.
+class TapToBurnTutorial : public TutorialBase {
+public:
+    using TutorialBase::TutorialBase;
+
+private:
+    void Begin(float speed) override;
+};
+
 /// Ends when a toy is taken from the inventory, by a tap or a drag as the settings have it.
 class TapSliderTutorial : public TutorialBase {
 public:

@@ -1,0 +1,6 @@
+#pragma once
+
+class GameObject;
+
+/// A mat of toys in pairs, and the box that collects them.
+void BuildMatchLevel(GameObject& root);
