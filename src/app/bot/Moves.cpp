@@ -14,13 +14,8 @@ Move Find(const std::map<std::string_view, Move>& moves, std::string_view name) 
 
 LevelMove FindLevelMove(std::string_view levelName) {
     const std::map<std::string_view, LevelMove> moves{
-        {"FidgetBurn", PlayBurn},
-        {"FidgetMatch", PlayMatch},
-        {"FidgetSort", PlaySort},
-        {"PopIt", PlayPopIt},
-        {"MegaPopIt", PlayPopIt},
-        {"Tutorial", PlayTrade},
-        {"Trade", PlayTrade},
+        {"FidgetBurn", PlayBurn}, {"FidgetMatch", PlayMatch}, {"FidgetSort", PlaySort}, {"PopIt", PlayPopIt},
+        {"MegaPopIt", PlayPopIt}, {"Tutorial", PlayTrade},    {"Trade", PlayTrade},
     };
     return Find(moves, levelName);
 }

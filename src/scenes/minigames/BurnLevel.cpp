@@ -38,7 +38,7 @@ void AddRoom(GameObject& stage) {
     for (const float x : {-1.6f, 1.6f}) Playroom::AddScenery(wall, "playroom/bunting", {x, 4.6f, -0.05f}, 0.95f);
     Playroom::AddScenery(stage, "burn/fireplace", {0, kFloorY, 1.5f});
     Playroom::AddModel(stage, "room/plant", {-1.75f, 2.88f, 2}, 0.45f);
-    Playroom::AddModel(stage, "toys/trophy", {1.75f, 3.25f, 2}, 0.38f);
+    Playroom::AddModel(stage, "toys/avocado", {1.75f, 3.25f, 2}, 0.38f);
 }
 
 void AddZone(GameObject& parent, std::string_view tag, Vec3 center, Vec3 size) {
@@ -56,15 +56,20 @@ Transform& AddFire(GameObject& stage) {
         float beat;  ///< Seconds.
     };
     GameObject& fire = stage.AddChild("Flames", kFire);
-    for (const Flame& flame : {Flame{"burn/flame", {-1.05f, 0, 0.2f}, 0.72f, 0.27f},
-                               Flame{"burn/flame", {1.05f, 0, 0.2f}, 0.78f, 0.33f},
-                               Flame{"burn/flame_face", {0, 0.08f, -0.1f}, 1.2f, 0.42f}}) {
+    for (const Flame& flame :
+         {Flame{"burn/flame", {-1.05f, 0, 0.2f}, 0.72f, 0.27f}, Flame{"burn/flame", {1.05f, 0, 0.2f}, 0.78f, 0.33f},
+          Flame{"burn/flame_face", {0, 0.08f, -0.1f}, 1.2f, 0.42f}}) {
         Transform& tongue = Playroom::AddScenery(fire, flame.model, flame.position, flame.size).GetTransform();
         tongue.SetLocalEulerAngles({20, 0, -3});
-        Tweens::Scale(tongue, flame.size * Vec3(0.94f, 1.1f, 1), flame.beat).SetEase(Ease::InOutSine).SetLoops(Tween::kEndless, LoopType::Yoyo);
-        Tweens::LocalRotate(tongue, {20, 0, 3}, 1.7f * flame.beat).SetEase(Ease::InOutSine).SetLoops(Tween::kEndless, LoopType::Yoyo);
+        Tweens::Scale(tongue, flame.size * Vec3(0.94f, 1.1f, 1), flame.beat)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(Tween::kEndless, LoopType::Yoyo);
+        Tweens::LocalRotate(tongue, {20, 0, 3}, 1.7f * flame.beat)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(Tween::kEndless, LoopType::Yoyo);
     }
-    for (const float x : {-0.95f, 0.95f}) Effects::Add(stage, Effects::AutoPlay(Effects::Fire()), kFire + Vec3(x, 0.5f, 0.35f), 0.7f);
+    for (const float x : {-0.95f, 0.95f})
+        Effects::Add(stage, Effects::AutoPlay(Effects::Fire()), kFire + Vec3(x, 0.5f, 0.35f), 0.7f);
 
     // A flight ends a little short of the fire, and anywhere along its width.
     AddZone(stage, kFireTag, kFire + Vec3(0, 1, 0.3f), {4, 4, 1.2f});
@@ -75,10 +80,12 @@ Transform& AddFire(GameObject& stage) {
 Transform& AddBelt(GameObject& stage) {
     constexpr Vec3 kSize{2.4f, 0.4f, 10};
     GameObject& machine = Playroom::AddModel(stage, "burn/conveyor", kBelt);
-    for (const float x : {-2.95f, 2.95f}) Playroom::AddModel(machine, "burn/hood", {x, 0, 0});
+    for (const float x : {-2.8f, 2.8f}) Playroom::AddModel(machine, "burn/hood", {x, 0, 0});
     for (const float x : {-1.2f, 0.0f, 1.2f}) {
         Transform& cog = Playroom::AddScenery(machine, "burn/cog", {x, -0.22f, -1.46f}, 0.3f).GetTransform();
-        Tweens::LocalRotate(cog, {0, 0, -360}, 2.4f, RotateMode::Beyond360).SetEase(Ease::Linear).SetLoops(Tween::kEndless);
+        Tweens::LocalRotate(cog, {0, 0, -360}, 2.4f, RotateMode::Beyond360)
+            .SetEase(Ease::Linear)
+            .SetLoops(Tween::kEndless);
     }
 
     GameObject& belt = machine.AddChild("Belt", {0, -kSize.y / 2, 0});
@@ -96,7 +103,7 @@ Transform& AddBelt(GameObject& stage) {
     });
     belt.Add<ConveyorBeltBehaviour>({.speed = kBeltSpeed, .belt = surface});
     AddZone(belt, kFinishTag, {0, 0, 4.6f}, {8, 6, 1});
-    return belt.AddChild("Spawn", {0, 0.95f, -2.75f}).GetTransform();
+    return belt.AddChild("Spawn", {0, 0.66f, -2.9f}).GetTransform();
 }
 
 ScoreBoardElement& AddScoreBoard(GameObject& root) {
@@ -117,7 +124,8 @@ ScoreBoardElement& AddScoreBoard(GameObject& root) {
 }
 
 Template ToyTemplate(std::string model, BurnableItemType type) {
-    return [=](GameObject& object) {
+    // Loaded with the level and kept, so that no spawn has to wait for it.
+    return [=, loaded = Assets::GetModel(model)](GameObject& object) {
         object.SetLayer(kDragObjectLayer);
         object.Add<Rigidbody>({.bounciness = 0.35f}).SetRotationFrozen(true);
         object.Add<SphereCollider>({.radius = 0.62f});
@@ -151,7 +159,7 @@ std::optional<Vec3> NextStep(const PickObjectBehaviour& game, const Transform& s
     for (const auto& item : game.WeedsInScene()) {
         if (!item || !item->IsBroken() || !item->IsIdle()) continue;
         const Vec3 position = item->GetTransform().Position();
-        if (std::abs(stage.InverseTransformPoint(position).x) < 2.1f) return position + 0.85f * kUp;
+        if (std::abs(stage.InverseTransformPoint(position).x) < 2.1f) return position + 0.6f * kUp;
     }
     return std::nullopt;
 }
@@ -166,8 +174,10 @@ void BuildBurnLevel(GameObject& root) {
     Transform& flames = AddFire(stage);
 
     auto& game = root.Add<PickObjectBehaviour>({
-        .itemPool = Pool({"toys/heart", "toys/rainbow", "toys/apple", "toys/duck", "toys/octopus"}, BurnableItemType::Healthy),
-        .weedPool = Pool({"burn/broken_heart", "burn/broken_square", "burn/broken_apple", "burn/broken_duck"}, BurnableItemType::Broken),
+        .itemPool =
+            Pool({"toys/heart", "toys/rainbow", "toys/apple", "toys/duck", "toys/octopus"}, BurnableItemType::Healthy),
+        .weedPool = Pool({"burn/broken_heart", "burn/broken_square", "burn/broken_apple", "burn/broken_duck"},
+                         BurnableItemType::Broken),
         .spawnPoint = AddBelt(stage),
         .spawnRange = 0.45f,
         .endPoint = stage.AddChild("Target", kFire + Vec3(0, 0.7f, -0.2f)).GetTransform(),

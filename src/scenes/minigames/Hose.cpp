@@ -17,7 +17,8 @@ constexpr int kRibs = 52;
 void Hose::OnAttached() {
     const auto rib = Primitives::Sphere(1, 12);
     for (int i = 0; i < kRibs; ++i) {
-        GetObject().AddChild("Rib").Add<MeshRenderer>({.mesh = rib, .material = {.color = _setup.color, .gloss = 0.4f}});
+        GetObject().AddChild("Rib").Add<MeshRenderer>(
+            {.mesh = rib, .material = {.color = _setup.color, .gloss = 0.4f}});
     }
 }
 

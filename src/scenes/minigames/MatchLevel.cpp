@@ -28,8 +28,12 @@ constexpr int kColumns = 4;
 constexpr int kRows = 4;
 
 void AddRoom(GameObject& root) {
-    GameObject& wall = Playroom::Build(root, {.pitch = 64, .distance = 12.6f, .fieldOfView = 50, .floorY = -0.25f,
-                                              .wallZ = 4.2f, .wall = "playroom/wall_mint"});
+    GameObject& wall = Playroom::Build(root, {.pitch = 64,
+                                              .distance = 12.6f,
+                                              .fieldOfView = 50,
+                                              .floorY = -0.25f,
+                                              .wallZ = 4.2f,
+                                              .wall = "playroom/wall_mint"});
     Playroom::AddScenery(wall, "playroom/bunting", {0, 2.15f, -0.05f}, 1.05f);
     Playroom::AddScenery(wall, "room/window", {-2.7f, 1.75f, -0.1f}, 0.62f);
     GameObject& shelf = Playroom::AddScenery(wall, "room/shelf", {2.75f, 1.15f, -0.3f}, 0.68f);
@@ -48,7 +52,9 @@ MatchBoxBehaviour& AddBox(GameObject& root) {
     GameObject& box = Playroom::AddModel(root, "match/box", kBox);
     // It reaches back to the mat's edge, so that no toy can slip in behind it.
     box.Add<BoxCollider>({.size = {3.5f, 1.2f, 2.4f}, .center = {0, 0, -0.3f}});
-    const auto point = [&](std::string name, Vec3 position) { return Ref(box.AddChild(name, position).GetTransform()); };
+    const auto point = [&](std::string name, Vec3 position) {
+        return Ref<Transform>(box.AddChild(name, position).GetTransform());
+    };
     return box.Add<MatchBoxBehaviour>({
         .box = point("Mouth", {0, 0, -0.4f}),
         .leftCover = Playroom::AddScenery(box, "match/cover", {-kSlotX, 0.57f, 0}).GetTransform(),
@@ -66,7 +72,8 @@ std::vector<Ref<Transform>> AddSpawnPoints(GameObject& parent) {
     std::vector<Ref<Transform>> points;
     for (int i = 0; i < kColumns * kRows; ++i) {
         const Vec2 cell = Vec2(i % kColumns, i / kColumns) * Vec2(1.36f, 1.24f) + Random::InsideUnitCircle() * 0.12f;
-        points.push_back(parent.AddChild("Spawn", {cell.x - 2.04f, Random::Range(0.8f, 1.6f), cell.y - 1.02f}).GetTransform());
+        points.push_back(
+            parent.AddChild("Spawn", {cell.x - 2.04f, Random::Range(0.8f, 1.6f), cell.y - 1.02f}).GetTransform());
     }
     ListExtensions::Shuffle(points);
     return points;
@@ -100,21 +107,36 @@ MatchItemListwithLevel Pairs(std::initializer_list<std::pair<SelectibleItemType,
 std::vector<MatchItemListwithLevel> Sets() {
     using enum SelectibleItemType;
     return {
-        Pairs({{Heart, "heart"}, {Apple, "apple"}, {Dino, "dino"}, {Square, "rainbow"}, {Gold, "duck"},
-               {StonePurple, "octopus"}, {StoneGreen, "avocado"}, {Camera, "camera"}}),
-        Pairs({{Unicorn, "unicorn"}, {Hamburger, "puppy_burger"}, {PineApple, "pineapple_popit"}, {Popsicle, "popsicle_popit"},
-               {StoneRed, "strawberry"}, {VariousCricle, "donut"}, {Crown, "crown"}, {StoneBlue, "starspinner"}}),
-        Pairs({{TV, "television"}, {Laptop, "laptop"}, {CashMachine, "cash_register"}, {SmartPhone, "gamepad"},
-               {Hammer, "squeaky_hammer"}, {Rifle, "water_pistol"}, {Armor, "wind_up_robot"}, {Nimbrel, "alien"}}),
-        Pairs({{Octagon, "octagon_popit"}, {RainbowCircular, "rainbow_arch_popit"}, {BraceletRed, "cherries"},
-               {Candelabrum, "trophy"}, {StoneYellow, "pumpkin"}, {StoneGreen, "watermelon_popit"},
-               {StonePurple, "butterfly_popit"}, {StoneBlue, "flying_saucer"}}),
+        Pairs({{Heart, "heart"},
+               {Apple, "apple"},
+               {Dino, "dino"},
+               {Square, "rainbow"},
+               {Gold, "duck"},
+               {StonePurple, "octopus"},
+               {StoneGreen, "avocado"},
+               {Camera, "camera"}}),
+        Pairs({{SmartPhone, "gamepad"},
+               {TV, "headphones"},
+               {VariousCricle, "spinner"},
+               {StoneBlue, "starspinner"},
+               {Camera, "camera"},
+               {Gold, "duck"},
+               {Heart, "heart"},
+               {StoneGreen, "avocado"}}),
+        Pairs({{SmartPhone, "gamepad"},
+               {TV, "headphones"},
+               {VariousCricle, "spinner"},
+               {StoneBlue, "starspinner"},
+               {Apple, "apple"},
+               {Dino, "dino"},
+               {Square, "rainbow"},
+               {StonePurple, "octopus"}}),
     };
 }
 
 /// Leads through the first pair: a toy, the box, its twin, the box.
 std::optional<Vec3> NextStep(const MatchFidgetController& game) {
-    constexpr Vec3 kAbove{0, 0.3f, 0.45f};
+    constexpr Vec3 kAbove{0, 0.2f, 0.2f};
     const auto& items = game.SpawnedItems();
     const auto any = [&](Item::State state) { return std::ranges::count(items, state, &Item::SelfState) > 0; };
     if (items.empty() || game.IsCollecting() || any(Item::State::Finished)) return std::nullopt;
@@ -123,7 +145,8 @@ std::optional<Vec3> NextStep(const MatchFidgetController& game) {
     const MatchBoxBehaviour& box = game.MatchBox();
     if (any(Item::State::Moving)) return (waiting ? box.RightMatchPoint() : box.LeftMatchPoint()).Position();
     for (const auto& item : items) {
-        if (!waiting || (item != waiting && item->Type() == waiting->Type())) return item->GetTransform().Position() + kAbove;
+        if (!waiting || (item != waiting && item->Type() == waiting->Type()))
+            return item->GetTransform().Position() + kAbove;
     }
     return std::nullopt;
 }
@@ -133,7 +156,8 @@ std::optional<Vec3> NextStep(const MatchFidgetController& game) {
 void BuildMatchLevel(GameObject& root) {
     AddRoom(root);
     // A little inside the walls, so that a toy let go in the area falls on the mat.
-    auto& area = root.AddChild("Area", kMat.Center()).Add<BoxCollider>({.size = kMat.Size() - Vec3(0.3f, 0, 0.1f), .isTrigger = true});
+    auto& area = root.AddChild("Area", kMat.Center())
+                     .Add<BoxCollider>({.size = kMat.Size() - Vec3(0.3f, 0, 0.1f), .isTrigger = true});
     auto& game = root.Add<MatchFidgetController>(
         {.matchBox = AddBox(root), .allItems = Sets(), .spawnPoints = AddSpawnPoints(root), .gameArea = area});
     root.Add<MatchFidgetLevelBehaviour>({game});

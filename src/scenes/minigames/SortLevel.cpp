@@ -36,20 +36,28 @@ constexpr float kItemRadius = 0.39f;
 constexpr float kMouthY = 0.95f;
 constexpr Vec3 kGlass{0, 0.8f, 0};  // From the mouth.
 
-Color ColorOf(ItemSelectionType type) { return Color::Hex(type == First ? 0x4FE06A : 0xFF5470); }
-Vec3 TrayPlace(ItemSelectionType type) { return {type == First ? -kTrayX : kTrayX, 0, 0}; }
-Vec3 ButtonPlace(ItemSelectionType type) { return TrayPlace(type) + Vec3(0, kFloorY + 0.1f, -3.15f); }
+Color ColorOf(ItemSelectionType type) {
+    return Color::Hex(type == First ? 0x5CEE72 : 0xFF5C74);
+}
+Vec3 TrayPlace(ItemSelectionType type) {
+    return {type == First ? -kTrayX : kTrayX, 0, 0};
+}
+Vec3 ButtonPlace(ItemSelectionType type) {
+    return TrayPlace(type) + Vec3(0, kFloorY + 0.1f, -3.15f);
+}
 
 void AddRoom(GameObject& root) {
     GameObject& wall = Playroom::Build(root, {.floorY = kFloorY, .wallZ = 4.1f, .wall = "playroom/wall_pink"});
     for (const float x : {-2.1f, 2.1f}) Playroom::AddScenery(wall, "playroom/bunting", {x, 1.9f, -0.05f}, 0.8f);
     Playroom::AddModel(root, "room/plant", {-2.45f, kFloorY, 3.3f}, 0.62f).GetTransform().Rotate({20, 0, 0});
-    Playroom::AddModel(root, "toys/dice", {2.45f, 0.1f, 3.3f}, 0.42f).GetTransform().Rotate({10, 25, 0});
+    Playroom::AddModel(root, "toys/camera", {2.45f, 0.1f, 3.3f}, 0.42f).GetTransform().Rotate({10, 25, 0});
 }
 
 Ref<ItemCheckerBehaviour> AddTray(GameObject& container, ItemSelectionType type) {
-    GameObject& tray = Playroom::AddScenery(container, type == First ? "sort/tray_green" : "sort/tray_red", TrayPlace(type));
-    tray.Add<BoxCollider>({.size = kTrayInside + Vec3(0.24f, 0, 0.3f), .center = {0, kTrayInside.y / 2, 0}, .isTrigger = true});
+    GameObject& tray =
+        Playroom::AddScenery(container, type == First ? "sort/tray_green" : "sort/tray_red", TrayPlace(type));
+    tray.Add<BoxCollider>(
+        {.size = kTrayInside + Vec3(0.24f, 0, 0.3f), .center = {0, kTrayInside.y / 2, 0}, .isTrigger = true});
     return tray.Add<ItemCheckerBehaviour>({type});
 }
 
@@ -57,7 +65,8 @@ void AddWalls(GameObject& container) {
     constexpr float kHeight = 4;
     const Vec3 corner{kTrayX + kTrayInside.x / 2, 0, kTrayInside.z / 2};
     Playroom::AddPen(container, {-corner, corner + kHeight * kUp});
-    container.AddChild("Divider").Add<BoxCollider>({.size = {2 * kTrayX - kTrayInside.x, 4 * kHeight, 2 * kTrayInside.z}});
+    container.AddChild("Divider").Add<BoxCollider>(
+        {.size = {2 * kTrayX - kTrayInside.x, 4 * kHeight, 2 * kTrayInside.z}});
 }
 
 Transform& AddButton(GameObject& job, ItemSelectionType type) {
@@ -77,17 +86,24 @@ Transform& AddButton(GameObject& job, ItemSelectionType type) {
 VacuumToolBehaviour& AddPipe(GameObject& job) {
     GameObject& pipe = job.AddChild("Pipe", {0, kMouthY, -0.2f});
     Transform& swirl = pipe.AddChild("Mouth", kGlass).GetTransform();
-    Tweens::LocalRotate(swirl, {0, 360, 0}, 1.6f, RotateMode::Beyond360).SetEase(Ease::Linear).SetLoops(Tween::kEndless);
-    pipe.AddChild("Glass", kGlass).Add<MeshRenderer>({
-        .mesh = Primitives::Sphere(0.56f), .material = {.color = Color::Hex(0xDFF6FF, 0.38f)}, .castsShadow = false});
+    Tweens::LocalRotate(swirl, {0, 360, 0}, 1.6f, RotateMode::Beyond360)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::kEndless);
+    Playroom::AddModel(pipe, "sort/nozzle");
+    pipe.AddChild("Glass", kGlass)
+        .Add<MeshRenderer>({.mesh = Primitives::Sphere(0.56f),
+                            .material = {.color = Color::Hex(0xBFEBFF, 0.36f)},
+                            .castsShadow = false});
 
     GameObject& suction = pipe.AddChild("Suction", {0, -kMouthY, 0});
     suction.Add<BoxCollider>({.size = {0.6f, 2 * kMouthY + 1, 0.6f}, .center = {0, kMouthY / 2, 0}, .isTrigger = true});
     suction.Add<VacuumIndicatorBehaviour>();
-    Playroom::AddScenery(suction, "sort/beam", {0, 0.02f, 0}, kMouthY).Get<MeshRenderer>()->SetColor(kWhite.WithAlpha(0.3f));
+    Playroom::AddScenery(suction, "sort/beam", {0, 0.02f, 0}, kMouthY)
+        .Get<MeshRenderer>()
+        ->SetColor(kWhite.WithAlpha(0.3f));
 
     VacuumToolBehaviour::Setup setup{
-        .renderers = {Playroom::AddModel(pipe, "sort/nozzle").Get<MeshRenderer>(),
+        .renderers = {Playroom::AddModel(pipe, "sort/lip").Get<MeshRenderer>(),
                       Playroom::AddScenery(suction, "sort/halo", {0, 0.04f, 0}, 0.6f).Get<MeshRenderer>()},
         .pipeFirstMat = {.color = ColorOf(First)},
         .pipeSecondMat = {.color = ColorOf(Second)},
@@ -105,13 +121,16 @@ VacuumToolBehaviour& AddPipe(GameObject& job) {
 Hose& AddElephant(GameObject& root, VacuumToolBehaviour& vacuum) {
     constexpr Vec3 kTrunk{0, 1.05f, 2.95f};
     Transform& elephant = Playroom::AddModel(root, "sort/elephant", kTrunk, 0.92f).GetTransform().Rotate({28, 0, 0});
-    Tweens::LocalRotate(elephant.Rotate({0, 0, -3}), {28, 0, 3}, 1.4f).SetEase(Ease::InOutSine).SetLoops(Tween::kEndless, LoopType::Yoyo);
-    return root.AddChild("Trunk", kTrunk).Add<Hose>({
-        .end = vacuum.GetObject().AddChild("Lid", {0, 1.42f, 0}).GetTransform(),
-        .startDirection = {0, 0.25f, -1.3f},
-        .radius = 0.135f,
-        .color = Color::Hex(0x7DBBFF),
-    });
+    Tweens::LocalRotate(elephant.Rotate({0, 0, -3}), {28, 0, 3}, 1.4f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::kEndless, LoopType::Yoyo);
+    return root.AddChild("Trunk", kTrunk)
+        .Add<Hose>({
+            .end = vacuum.GetObject().AddChild("Lid", {0, 1.42f, 0}).GetTransform(),
+            .startDirection = {0, 0.25f, -1.3f},
+            .radius = 0.135f,
+            .color = Color::Hex(0x7DBBFF),
+        });
 }
 
 /// A golden ring lies around the button of the selected colour.
@@ -134,8 +153,9 @@ std::optional<Vec3> NextStep(const SortContainerJobBehaviour& job) {
         if (next != items.end()) return std::nullopt;
         return TrayPlace(vacuum.VacuumedItems().front()->Type()) + 0.6f * kUp;
     }
-    if (next != items.end()) return (*next)->GetTransform().Position() + Vec3(0, 0.3f, 0.2f);
-    const auto stray = std::ranges::find_if(items, [](const auto& item) { return item->IsIdle() && !item->InCorrectArea(); });
+    if (next != items.end()) return (*next)->GetTransform().Position() + Vec3(0, 0.2f, 0.1f);
+    const auto stray =
+        std::ranges::find_if(items, [](const auto& item) { return item->IsIdle() && !item->InCorrectArea(); });
     if (stray == items.end()) return std::nullopt;
     return ButtonPlace((*stray)->Type()) + Vec3(0, 0.4f, 0.2f);
 }
@@ -146,15 +166,17 @@ Template ItemTemplate(std::string model, Ref<VacuumToolBehaviour> vacuum, Ref<Ho
         object.SetTag(std::string(kDragObjectTag));
         object.Add<Rigidbody>({.bounciness = 0.3f, .friction = 0.12f}).SetRotationFrozen(true);
         // Items appear, and are dropped, at one point. Off centre, they part instead of standing in a tower.
-        object.Add<SphereCollider>({.radius = kItemRadius, .center = Random::OnUnitSphere() * Vec3(0.06f, 0.01f, 0.06f)});
-        auto& look = object.Add<ToyLook>({
-            .model = model, .size = 0.9f, .isEager = [vacuum, &object] { return vacuum->Takes(*object.Get<Item>()); }});
+        object.Add<SphereCollider>(
+            {.radius = kItemRadius, .center = Random::OnUnitSphere() * Vec3(0.06f, 0.01f, 0.06f)});
+        auto& look = object.Add<ToyLook>({.model = model, .size = 0.9f, .isEager = [vacuum, &object] {
+                                              return vacuum->Takes(*object.Get<Item>());
+                                          }});
         auto& item = object.Add<Item>({look.Renderer(), {.color = ColorOf(Second)}, {.color = ColorOf(First)}});
 
         item.StateChanged.Subscribe(look, [=, &look](Item::State state) {
             const float pitch = 0.9f + 0.07f * static_cast<float>(vacuum->VacuumedItemCount());
             if (state == Item::State::Moving) {
-                look.SetPose(0.5f, Random::OnUnitSphere() * 0.27f);
+                look.SetPose(0.52f, Random::OnUnitSphere() * 0.3f);
                 trunk->Gulp();
                 AudioController::PlayEffect("sort/slurp", pitch);
             } else if (state == Item::State::Released) {
@@ -198,7 +220,8 @@ void BuildSortLevel(GameObject& root) {
     };
     root.Add<SortLevelBehaviour>({
         .sortContainerJob = job,
-        .propList = {pair("sort/duck", "sort/heart"), pair("sort/octopus", "sort/starspinner"), pair("sort/dino", "sort/apple")},
+        .propList = {pair("sort/duck", "sort/heart"), pair("sort/octopus", "sort/starspinner"),
+                     pair("sort/dino", "sort/apple")},
         .firstGroupSpawnPoint = root.AddChild("GreenSpawn", TrayPlace(First) + 0.6f * kUp).GetTransform(),
         .secondGroupSpawnPoint = root.AddChild("RedSpawn", TrayPlace(Second) + 0.6f * kUp).GetTransform(),
     });

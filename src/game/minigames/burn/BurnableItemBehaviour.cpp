@@ -16,8 +16,12 @@ struct BurnEvents {
 
 }  // namespace
 
-Event<bool>& BurnableItemBehaviour::ItemBurned() { return Slot<BurnEvents>().itemBurned; }
-Event<>& BurnableItemBehaviour::ItemDestroyed() { return Slot<BurnEvents>().itemDestroyed; }
+Event<bool>& BurnableItemBehaviour::ItemBurned() {
+    return Slot<BurnEvents>().itemBurned;
+}
+Event<>& BurnableItemBehaviour::ItemDestroyed() {
+    return Slot<BurnEvents>().itemDestroyed;
+}
 
 void BurnableItemBehaviour::Lock() {
     GetObject().Get<Rigidbody>()->SetKinematic(true);

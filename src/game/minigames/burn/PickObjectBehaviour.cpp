@@ -20,7 +20,9 @@ struct PickEvents {
 
 }  // namespace
 
-Event<>& PickObjectBehaviour::OnPropClicked() { return Slot<PickEvents>().propClicked; }
+Event<>& PickObjectBehaviour::OnPropClicked() {
+    return Slot<PickEvents>().propClicked;
+}
 
 void PickObjectBehaviour::Initialize(std::function<void(bool)> levelEndCallback) {
     _levelEndCallback = std::move(levelEndCallback);

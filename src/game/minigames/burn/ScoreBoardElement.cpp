@@ -11,9 +11,13 @@ void ScoreBoardElement::Activate(int winCount) {
     _setup.scoreBoardParent->SetActive(true);
 }
 
-void ScoreBoardElement::UpdateProgress(int count) { _setup.progressText->SetText(fmt::format("{}/{}", count, _winCount)); }
+void ScoreBoardElement::UpdateProgress(int count) {
+    _setup.progressText->SetText(fmt::format("{}/{}", count, _winCount));
+}
 
-void ScoreBoardElement::Dispose() { _setup.scoreBoardParent->SetActive(false); }
+void ScoreBoardElement::Dispose() {
+    _setup.scoreBoardParent->SetActive(false);
+}
 
 void ScoreBoardElement::SwapToPremiumTool(const Template& tool) {
     GameObject& sample = Scene::Instantiate("Tool", tool, {.active = false});

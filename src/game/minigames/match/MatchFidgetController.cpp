@@ -39,7 +39,8 @@ void MatchFidgetController::Initialize(std::function<void(bool)> levelEndCallbac
 }
 
 void MatchFidgetController::CreateItems() {
-    for (const Template& build : ListExtensions::Cycle(_setup.allItems, PlayerData::MatchFidgetLevelIndex()).levelItems) {
+    for (const Template& build :
+         ListExtensions::Cycle(_setup.allItems, PlayerData::MatchFidgetLevelIndex()).levelItems) {
         const Ref<Transform> point = _setup.spawnPoints.at(_spawnedItems.size());
         _spawnedItems.push_back(Scene::Instantiate("Toy", build, {point, point->Position()}).Get<Item>());
     }

@@ -56,5 +56,6 @@ void SelectibleItemBehaviour::MoveTo(Vec3 position) {
 void SelectibleItemBehaviour::HandleMoveToTopPoint() {
     if (_state != State::Moving) return;
     Transform& transform = GetTransform();
-    transform.SetPosition(Lerp(transform.Position(), Controller().ItemHoldPoint(), Time::Delta() * _setup.transitionSpeed));
+    transform.SetPosition(
+        Lerp(transform.Position(), Controller().ItemHoldPoint(), Time::Delta() * _setup.transitionSpeed));
 }

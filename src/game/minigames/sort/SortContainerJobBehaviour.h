@@ -23,8 +23,8 @@ public:
         Ref<Transform> container;
         Ref<Transform> firstButton;
         Ref<Transform> secondButton;
-        Ref<Transform> pipeEndPoint;  ///< Where the pipe goes after the win.
-        Ref<Transform> bottomPoint;   ///< No dropped item stays below it.
+        Ref<Transform> pipeEndPoint;          ///< Where the pipe goes after the win.
+        Ref<Transform> bottomPoint;           ///< No dropped item stays below it.
         Ref<ItemCheckerBehaviour> firstArea;  ///< Without both, they are looked for below the job's parent.
         Ref<ItemCheckerBehaviour> secondArea;
     };

@@ -6,7 +6,9 @@
 #include "engine/scene/Time.h"
 #include "engine/visuals/MeshRenderer.h"
 
-void VacuumableItemBehaviour::Awake() { _home = GetTransform().Parent(); }
+void VacuumableItemBehaviour::Awake() {
+    _home = GetTransform().Parent();
+}
 
 void VacuumableItemBehaviour::SetColor(ItemSelectionType type) {
     _setup.renderer->SetMaterial(type == ItemSelectionType::Second ? _setup.redMat : _setup.greenMat);
