@@ -38,7 +38,7 @@ void AddRoom(GameObject& stage) {
     for (const float x : {-1.6f, 1.6f}) Playroom::AddScenery(wall, "playroom/bunting", {x, 4.6f, -0.05f}, 0.95f);
     Playroom::AddScenery(stage, "burn/fireplace", {0, kFloorY, 1.5f});
     Playroom::AddModel(stage, "room/plant", {-1.75f, 2.88f, 2}, 0.45f);
-    Playroom::AddModel(stage, "toys/avocado", {1.75f, 3.25f, 2}, 0.38f);
+    Playroom::AddModel(stage, "toys/trophy", {1.75f, 3.25f, 2}, 0.38f);
 }
 
 void AddZone(GameObject& parent, std::string_view tag, Vec3 center, Vec3 size) {

@@ -50,7 +50,7 @@ void AddRoom(GameObject& root) {
     GameObject& wall = Playroom::Build(root, {.floorY = kFloorY, .wallZ = 4.1f, .wall = "playroom/wall_pink"});
     for (const float x : {-2.1f, 2.1f}) Playroom::AddScenery(wall, "playroom/bunting", {x, 1.9f, -0.05f}, 0.8f);
     Playroom::AddModel(root, "room/plant", {-2.45f, kFloorY, 3.3f}, 0.62f).GetTransform().Rotate({20, 0, 0});
-    Playroom::AddModel(root, "toys/camera", {2.45f, 0.1f, 3.3f}, 0.42f).GetTransform().Rotate({10, 25, 0});
+    Playroom::AddModel(root, "toys/dice", {2.45f, 0.1f, 3.3f}, 0.42f).GetTransform().Rotate({10, 25, 0});
 }
 
 Ref<ItemCheckerBehaviour> AddTray(GameObject& container, ItemSelectionType type) {
