@@ -82,7 +82,8 @@ void BuildTutorialHints(GameObject& root) {
     builder.Add<DragTutorial>(DragToRotate, {"Drag To Spin", 660, {540, 1080}});
     builder.Add<DefaultTapTutorial>(DragToScale, {"Hold To Squish", 660, {540, 1080}});
     builder.Add<DragToMatchTutorial>(DragToMatch, {"Drag to Match", 190});
-    builder.Add<TapToBurnTutorial>(TapToBurn, {"Tap to Burn", 230, {540, 700}});
+    // Beside the caption: over the belt, the hand would point at whole toys too.
+    builder.Add<TapToBurnTutorial>(TapToBurn, {"Tap to Burn", 230, {850, 310}});
 
     GameObject& uiBlocker = Panels::Sheet(canvas, kClear).GetObject();
     uiBlocker.SetActive(false);

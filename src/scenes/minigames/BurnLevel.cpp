@@ -37,8 +37,8 @@ void AddRoom(GameObject& stage) {
         stage, {.pitch = 40, .distance = 17, .floorY = kFloorY, .wallZ = 2.6f, .wall = "playroom/wall_lilac"});
     for (const float x : {-1.6f, 1.6f}) Playroom::AddScenery(wall, "playroom/bunting", {x, 4.6f, -0.05f}, 0.95f);
     Playroom::AddScenery(stage, "burn/fireplace", {0, kFloorY, 1.5f});
-    Playroom::AddModel(stage, "room/plant", {-1.75f, 2.88f, 2}, 0.45f);
-    Playroom::AddModel(stage, "toys/trophy", {1.75f, 3.25f, 2}, 0.38f);
+    Playroom::AddScenery(stage, "room/plant", {-1.75f, 2.88f, 2}, 0.45f);
+    Playroom::AddScenery(stage, "toys/trophy", {1.75f, 3.25f, 2}, 0.38f);
 }
 
 void AddZone(GameObject& parent, std::string_view tag, Vec3 center, Vec3 size) {
