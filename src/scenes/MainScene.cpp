@@ -15,6 +15,7 @@
 #include "scenes/hud/TutorialHints.h"
 #include "scenes/inventory/Inventory.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/leaderboard/LeaderboardScene.h"
 #include "scenes/popit/PopItCatalogue.h"
 #include "scenes/popit/PopItViews.h"
 #include "scenes/screens/MainPanels.h"
@@ -80,6 +81,7 @@ void BuildScene(GameObject& root, const SceneSettings& settings) {
     BuildInventory(root);
     BuildCrossfade(root);
     BuildScreens(root);
+    BuildLeaderboard(root);
     BuildSurpriseBox(root, settings.debug);
     BuildSkinShop(root, settings.debug);
     BuildTableEffects(root);

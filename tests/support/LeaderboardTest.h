@@ -33,7 +33,7 @@ protected:
     void StartLeaderboard() {
         LeaderboardControllerUlmar::Setup setup;
         for (int icon = 0; icon < 12; ++icon) setup.characterIcons.Icons.push_back(std::make_shared<Texture>(1, 1));
-        setup.countryFlags.Flags.Add("nl", std::make_shared<Texture>(1, 1));
+        setup.countryFlags.Flags.Add("nl", "flags/nl");
         Scene::Instantiate("Leaderboard",
                            [&](GameObject& object) { controller = object.Add<WatchedLeaderboardController>(setup); });
         this->StartGameMaster();

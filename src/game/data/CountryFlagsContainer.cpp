@@ -1,5 +1,6 @@
 #include "game/data/CountryFlagsContainer.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "game/foundation/ListExtensions.h"
@@ -10,7 +11,7 @@ std::shared_ptr<const Texture> CountryFlagsContainer::GetFlag(std::string countr
         countryCode = "NaN";
     }
     const auto* flag = Flags.TryGetValue(ToLower(countryCode));
-    return flag ? *flag : DefaultFlag;
+    return Assets::GetSprite(flag ? *flag : DefaultFlag);
 }
 
 std::string CountryFlagsContainer::GetRandomCountryCode() const {

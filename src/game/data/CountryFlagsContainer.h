@@ -13,6 +13,7 @@ struct CountryFlagsContainer {
     std::shared_ptr<const Texture> GetFlag(std::string countryCode) const;
     std::string GetRandomCountryCode() const;
 
-    std::shared_ptr<const Texture> DefaultFlag;
-    SerializableDictionary<std::string, std::shared_ptr<const Texture>> Flags;  ///< Codes are in lower case.
+    // Names of sprites, which are loaded only for the countries that turn up.
+    std::string DefaultFlag = "globe";
+    SerializableDictionary<std::string, std::string> Flags;  ///< Codes are in lower case.
 };

@@ -11,7 +11,10 @@
 #include "game/flow/InterstitialController.h"
 #include "game/foundation/LateInitializeHelper.h"
 #include "game/foundation/SaturatingMath.h"
+#include "game/leaderboard/LeaderboardConfig.h"
+#include "game/leaderboard/LeaderboardControllerUlmar.h"
 #include "game/meta/BarvonneEconomyController.h"
+#include "game/rewards/NimbRewardsController.h"
 #include "game/stats/PlayerStats.h"
 #include "sdk/ads/ZorbAdController.h"
 #include "sdk/analytics/ZorbAnalyticsController.h"
@@ -20,6 +23,7 @@
 #include "sdk/gamemaster/ZorbGmControllerBase.h"
 #include "sdk/gamemaster/ZorbGmPlayerProgress.h"
 #include "sdk/navigation/Nav.h"
+#include "sdk/runtime/CoroutineController.h"
 
 namespace {
 
@@ -30,6 +34,13 @@ struct GameState {
     bool tabSystemEnabled = false;
     bool rewardedCountEnabled = false;
 };
+
+void NotifyRewards() {
+    if (!LeaderboardConfig::Instance().LeaderboardEnabled()) return;
+    // Waking the leaderboard first lets the rewards that the service has just sent reach the inbox.
+    LeaderboardControllerUlmar::Instance();
+    NimbRewardsController::NotifyRewards();
+}
 
 }  // namespace
 
@@ -72,6 +83,7 @@ void GameController::OnAwake() {
     PlayerStats::Initialize(PlayerData::Stats());
     Nav::Panel().Open(GameContentTypes::kLoadingPanel);
     ZorbGmControllerBase::DoAfterInitialized(this, [this] { InitializeGame(); });
+    CoroutineController::DoAfterCondition(this, IsInitialized, NotifyRewards);
 }
 
 void GameController::OnApplicationFocus(bool focused) {

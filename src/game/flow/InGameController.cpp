@@ -9,12 +9,15 @@
 #include "game/flow/PopupPriorityController.h"
 #include "game/flow/schedule/DefaultLevelController.h"
 #include "game/flow/schedule/SequentialLevelController.h"
+#include "game/leaderboard/LeaderboardConfig.h"
+#include "game/leaderboard/LeaderboardControllerUlmar.h"
 #include "game/meta/IEconomyController.h"
 #include "game/meta/levelend/GameOverPanelParams.h"
 #include "game/minigames/popit/PopItAsmrLevelBehaviour.h"
 #include "game/minigames/popit/PremiumPopItPopupParams.h"
 #include "game/minigames/popit/mega/MegaPopItLevelBehaviour.h"
 #include "game/props/ResourcesController.h"
+#include "game/trading/TradingController.h"
 #include "game/ui/tutorials/TutorialController.h"
 #include "sdk/navigation/Nav.h"
 #include "sdk/runtime/CoroutineController.h"
@@ -82,6 +85,15 @@ void InGameController::Dispose() {
     _currentLevel->GetObject().Destroy();
 }
 
+void InGameController::TryIncreaseLeaderboardScore(float earnedCoinAmount) {
+    if (!LeaderboardConfig::Instance().LeaderboardActiveAndEnabled()) return;
+    if (!_currentLevel->ShouldIncreaseLeaderboardProgress()) return;
+    const auto referee = TradingController::InstanceIfAny();
+    const float ratio = referee ? referee->LastTradePlayerProfitRatio() : 0;
+    const float score = GameController::Instance()->EconomyController().GetLeaderboardScore(earnedCoinAmount, ratio);
+    LeaderboardControllerUlmar::Instance()->IncreaseScore(TruncateToLong(score));
+}
+
 std::string InGameController::NextLevelName() {
     if (!_levelController || LevelOrderTypeChanged()) {
         if (_setup.defaultLevelController) {
@@ -146,12 +158,13 @@ void InGameController::OnLevelCompleted(bool success) {
 
 Routine InGameController::EndRoutine(bool success) {
     co_await Wait::Seconds(1);
+    const auto increaseScore = [this](float coins) { TryIncreaseLeaderboardScore(coins); };
     const auto onCompleted = [this, success] {
         CoinAnimationComplete().Raise(success);
         EndAfterPopups(success);
     };
     Nav::Panel().ChangePanel(
-        std::make_shared<GameOverPanelParams>(success, CoinsForLevel(success), nullptr, onCompleted));
+        std::make_shared<GameOverPanelParams>(success, CoinsForLevel(success), increaseScore, onCompleted));
 }
 
 void InGameController::EndAfterPopups(bool success) {

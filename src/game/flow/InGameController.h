@@ -34,6 +34,8 @@ public:
     /// Chooses, loads and starts a level; the callback runs once it has started.
     void Initialize(Action callback);
     void Dispose();
+    /// For a level that counts: the coins it paid, with a bonus for the profit of its trades.
+    void TryIncreaseLeaderboardScore(float earnedCoinAmount);
 
     const std::vector<std::string>& Levels() const { return _setup.levelList; }
     Ref<LevelBehaviour> CurrentLevel() const { return _currentLevel; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/rewards/RewardModel.h"
 #include "sdk/navigation/ContentParams.h"
 
@@ -17,4 +19,15 @@ struct LeagueRewardPopupParams : NimbRewardPopupParams {
     static constexpr char kContentType[] = "LeagueRewardPopup";
 
     explicit LeagueRewardPopupParams(RewardModel reward) : NimbRewardPopupParams(std::move(reward), kContentType) {}
+};
+
+struct PopupTextViewContent {
+    std::string Title;
+    std::string Message;
+};
+
+struct GameRewardPopupParams : NimbRewardPopupParams {
+    using NimbRewardPopupParams::NimbRewardPopupParams;
+
+    std::optional<PopupTextViewContent> ContentOverride;
 };

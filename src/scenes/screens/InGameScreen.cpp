@@ -4,6 +4,7 @@
 #include "game/ui/panels/InGamePanel.h"
 #include "game/ui/trade/SuccessWordsElement.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/leaderboard/LeaderboardScene.h"
 #include "scenes/popit/PopItViews.h"
 #include "scenes/screens/MainPanels.h"
 #include "scenes/trade/TradeViews.h"
@@ -20,5 +21,6 @@ void BuildInGamePanel(GameObject& screen) {
     panel.popProgress = PopItViews::BuildProgress(screen);
     panel.megaTimer = PopItViews::BuildTimer(screen);
     panel.megaMovingCoinAnimator = PopItViews::BuildCoinFlights(screen);
+    AddLeaderboardButton(screen, screen, Place::TopLeft({80, -205}, Buttons::kIconSize));
     screen.Add<InGamePanel>(std::move(panel));
 }

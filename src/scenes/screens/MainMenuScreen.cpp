@@ -1,6 +1,7 @@
 #include "game/meta/skins/SkinController.h"
 #include "game/ui/panels/MainMenuPanel.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/leaderboard/LeaderboardScene.h"
 #include "scenes/screens/MainPanels.h"
 
 void BuildMainMenuPanel(GameObject& screen) {
@@ -20,6 +21,7 @@ void BuildMainMenuPanel(GameObject& screen) {
     addColumn("Left", -435);
     GameObject& right = addColumn("Right", 435);
 
+    AddLeaderboardButton(screen, right, Place::Sized({160, 170}));
     const ButtonParts skins = Buttons::Icon(right, "Skins", Place::Sized({160, 170}), "brush", Skins::kPink, "Skins");
     skins.button->Clicked.Subscribe(screen, SkinController::OpenSkinShopPanel);
     menu.skinMenuButton = skins.button->GetObject();

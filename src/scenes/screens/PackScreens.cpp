@@ -22,7 +22,7 @@ std::vector<Ref<ItemPackElement>> BuildCards(GameObject& body) {
         cards.emplace_back(
             card.GetObject().Add<ItemPackElement>({Labels::Icon(card, Place::Center({0, 8}, {270, 270}), "")}));
     }
-    Effects::AddToUi(stage.GetObject(), Effects::AutoPlay(Effects::Twinkle()), Place::Sized({0, 0}), 3);
+    Effects::AddToUi(stage.GetObject(), Effects::AutoPlay(Effects::Twinkle()), Place::Sized({0, 0}), 2);
     return cards;
 }
 

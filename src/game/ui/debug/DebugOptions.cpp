@@ -9,6 +9,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/data/PlayerData.h"
 #include "game/flow/InGameController.h"
+#include "game/leaderboard/LeaderboardControllerUlmar.h"
 #include "game/trading/BarvonneLevelBehaviour.h"
 #include "sdk/ads/ZorbAdController.h"
 #include "sdk/analytics/ZorbAnalyticsController.h"
@@ -62,6 +63,7 @@ std::vector<DebugOption> DebugOptions::All() {
     AddPlayerOptions(options);
     AddProfitOptions(options);
     AddAdOptions(options);
+    AddLeaderboardOptions(options);
     AddServiceOptions(options);
     options.push_back({"ThrowException", [] { throw std::runtime_error("Test Exception"); }});
     options.push_back({"ClearPlayerPrefs", ClearPlayerPrefs});
@@ -96,6 +98,17 @@ void DebugOptions::AddAdOptions(std::vector<DebugOption>& options) {
     options.push_back({"StartInterstitial", [] { ZorbAdController::Instance()->StartInterstitial(); }});
     options.push_back({"ShowRateUs", [] { ZorbRateUsController::ShowRateUs(); }});
     options.push_back({"GetAdsID", GetAdsID});
+}
+
+void DebugOptions::AddLeaderboardOptions(std::vector<DebugOption>& options) {
+    const auto increaseScore = [this] {
+        LeaderboardControllerUlmar::Instance()->IncreaseScore(std::exchange(_score, 0));
+        PropertyChanged.Raise("Score");
+    };
+    options.push_back(Field("Score", _score, 100));
+    options.push_back({"IncreaseScore", increaseScore});
+    options.push_back(
+        {"IncreaseScoreUIntMax", [] { LeaderboardControllerUlmar::Instance()->IncreaseScore(UINT32_MAX); }});
 }
 
 void DebugOptions::AddServiceOptions(std::vector<DebugOption>& options) {

@@ -33,6 +33,7 @@ private:
     void AddPlayerOptions(std::vector<DebugOption>& options);
     void AddProfitOptions(std::vector<DebugOption>& options);
     void AddAdOptions(std::vector<DebugOption>& options);
+    void AddLeaderboardOptions(std::vector<DebugOption>& options);
     void AddServiceOptions(std::vector<DebugOption>& options);
 
     void CalculateProfit();
@@ -42,6 +43,7 @@ private:
     ValuationProfitCalculator _calculator;
     float _playerValue = 0;
     float _opponentValue = 0;
+    int _score = 0;
     bool _skinUnlocked = false;
     Subscription _adFinished{};
 };

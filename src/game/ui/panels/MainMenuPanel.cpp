@@ -5,7 +5,9 @@
 #include "game/data/GameConfig.h"
 #include "game/data/GameContentTypes.h"
 #include "game/data/PlayerData.h"
+#include "game/leaderboard/LeaderboardConfig.h"
 #include "game/trading/BarvonneLevelBehaviour.h"
+#include "game/ui/settings/SettingsWithProfilePopup.h"
 #include "sdk/navigation/Nav.h"
 #include "sdk/runtime/CoroutineController.h"
 
@@ -26,5 +28,7 @@ void MainMenuPanel::ToggleSkinMenuButton(bool shown) {
 }
 
 void MainMenuPanel::OnSettingsButtonClick() {
-    Nav::Popup().Register(GameContentTypes::kSettingsPopup, NavigationType::Queue);
+    const bool hasProfile = LeaderboardConfig::Instance().LeaderboardActiveAndEnabled();
+    Nav::Popup().Register(hasProfile ? SettingsWithProfilePopup::kContentType : GameContentTypes::kSettingsPopup,
+                          NavigationType::Queue);
 }
