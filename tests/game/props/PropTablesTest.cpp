@@ -1,5 +1,7 @@
 #include "game/props/PropTables.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Model.h"
 #include "engine/core/Strings.h"
 #include "game/data/GameConfig.h"
 #include "game/props/ResourceConstants.h"
@@ -54,6 +56,19 @@ TEST_F(PropTablesTest, EveryToyOfTheRemoteListsIsInItsTab) {
             EXPECT_EQ(static_cast<int>((*toy)->GetUnlockType()), ParseInt(fields[1]));
             EXPECT_LT(static_cast<int>((*toy)->Name()), kItemNameCount);
         }
+    }
+}
+
+TEST_F(PropTablesTest, EveryToyHasAnIconAndAModelOfItsOwnThatSuitsTheTable) {
+    std::set<std::string> models;
+    for (const PropData* toy : everyToy) EXPECT_TRUE(models.emplace(toy->Model()).second) << toy->NameText();
+    for (const PropData& prop : tables.definitions) {
+        SCOPED_TRACE(prop.NameText());
+        EXPECT_TRUE(Assets::HasSprite(prop.Model()));
+        const auto model = Assets::GetModel(prop.Model());
+        const Vec3 size = model->bounds.Size();
+        EXPECT_NEAR(std::max({size.x, size.y, size.z}), 2.1f, 0.7f);
+        EXPECT_LE(model->full->TriangleCount(), 5000u);
     }
 }
 
