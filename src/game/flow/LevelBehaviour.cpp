@@ -42,7 +42,7 @@ void LevelBehaviour::Configure() {
 }
 
 void LevelBehaviour::Dispose() {
-    _activeProgressionController.reset();
+    if (_activeProgressionController) _activeProgressionController->Dispose();
 }
 
 void LevelBehaviour::Complete(bool isSuccess, float delayTime) {

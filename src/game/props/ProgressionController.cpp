@@ -31,13 +31,19 @@ void ProgressionController::Initialize() {
     InGameController::GameEnding().Subscribe(this, &ProgressionController::LevelCompleted);
 }
 
+void ProgressionController::Dispose() {
+    InGameController::GameEnding().UnsubscribeAll(this);
+}
+
 void ProgressionController::QueueOffer(const PropPack* pack) {
     if (pack) GameOverPanel::ExecuteAfterClosing(this, [this, pack] { UnlockPack(*pack); });
 }
 
-void ProgressionController::UnlockPack(const PropPack& pack) {
-    ItemController::Instance()->AddPack(&pack, [self = Ref<ProgressionController>(this), &pack](bool /*accepted*/) {
+void ProgressionController::UnlockPack(const PropPack& pack, Action onClosed) {
+    const Ref<ProgressionController> self = this;
+    ItemController::Instance()->AddPack(&pack, [self, &pack, onClosed](bool /*accepted*/) {
         UnlockedNewPackage(pack);
         self->RecordClaim(pack);
+        if (onClosed) onClosed();
     });
 }

@@ -10,7 +10,6 @@ namespace {
 
 constexpr char kTabIdColumn[] = "id";
 constexpr char kClassicIdColumn[] = "classicId";
-constexpr char kStandInModel[] = "toys/duck";
 
 Json ReadTable(const std::string& name) {
     return Json::parse(Assets::ReadText("data/" + name + ".json"));
@@ -65,12 +64,11 @@ PropTables::PropTables() {
 
 void PropTables::AddProp(const Json& row, Layout& layout, ItemName name) {
     if (!row.contains(layout.idColumn)) return;
-    const std::string model = row.at("model");
     const PropData& prop = definitions.emplace_back(PropData::Setup{
         .id = ReadGuid(row[layout.idColumn]),
         .name = name,
         .nameText = row.at("name"),
-        .model = Assets::HasModel(model) ? model : kStandInModel,
+        .model = row.at("model"),
         .rank = ReadEnum<ItemRank>(row.at("rank"), kItemRankNames),
         .tier = row.at("tier"),
         .unlockType = ReadEnum<UnlockType>(row.at("unlock"), kUnlockTypeNames),

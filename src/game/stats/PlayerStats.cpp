@@ -9,6 +9,7 @@
 #include "engine/core/Slot.h"
 #include "engine/core/TypeName.h"
 #include "engine/platform/Preferences.h"
+#include "game/stats/JsonStat.h"
 #include "sdk/runtime/CoroutineController.h"
 #include "sdk/runtime/ZorbLog.h"
 
@@ -23,6 +24,7 @@ struct Registry {
 
 void SaveToPlayerPrefs(const std::string& key, const BaseStat& stat) {
     stat.Save(Preferences::Current(), key);
+    if (dynamic_cast<const JsonStat*>(&stat)) return;  // A whole inventory would flood the log.
     kLog.Debug(fmt::format("Value {} with Key {} Saved", stat.ToString(), key), "SaveToPlayerPrefs");
 }
 
@@ -31,7 +33,9 @@ void PopulateFromPlayerPrefs(const std::string& key, BaseStat& stat) {
     kLog.Debug("Populating " + key);
     try {
         stat.Load(store, key);
-        kLog.Debug(fmt::format("Value {} with Key {} Loaded", stat.ToString(), key), "PopulateFromPlayerPrefs");
+        const bool isLong = stat.GetStatType() == typeid(std::int64_t) || stat.GetStatType() == typeid(DateTime);
+        kLog.Debug(fmt::format("Value {} with {} {} Loaded", stat.ToString(), isLong ? "key" : "Key", key),
+                   "PopulateFromPlayerPrefs");
     } catch (const std::exception& error) {
         // One damaged entry must not cost the player the game, nor the chance of having it repaired.
         Log::Error(fmt::format("The saved {} is unreadable and starts afresh: {}", key, error.what()));

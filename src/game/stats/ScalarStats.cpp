@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <ctime>
+
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "sdk/runtime/ZorbLog.h"
@@ -10,12 +12,19 @@ namespace {
 
 constexpr ZorbLog kLog{"PlayerStats", DebugLevels::Debug};
 
-/// Older saves hold dates with two flag bits above the ticks.
+DateTime ToLocalTime(DateTime utc) {
+    const std::time_t seconds = utc.UnixMilliseconds() / 1000;
+    std::tm local{};
+    return localtime_r(&seconds, &local) ? utc.AddSeconds(static_cast<double>(local.tm_gmtoff)) : utc;
+}
+
+/// Older saves hold dates with two flag bits above the ticks, of which the sign bit asks for local time.
 DateTime DecodeDate(std::int64_t stored) {
     if (stored >= 0 && stored <= DateTime::kMaxTicks) return DateTime(stored);
     kLog.Debug("Incoming value was saved as Binary", "PopulateFromPlayerPrefs");
     constexpr std::int64_t kTickBits = (std::int64_t{1} << 62) - 1;
-    return DateTime(stored & kTickBits);
+    const DateTime utc(stored & kTickBits);
+    return stored < 0 ? ToLocalTime(utc) : utc;
 }
 
 void Read(const Preferences& store, std::string_view key, bool& value) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Slot.h"
 #include "game/data/GameConfig.h"
-#include "game/data/GameContentTypes.h"
 #include "game/flow/GameController.h"
 #include "game/flow/InGameController.h"
 #include "game/props/PlayerPropController.h"
@@ -17,8 +16,6 @@
 #include "game/ui/panels/InGamePanelParams.h"
 #include "game/ui/panels/MainMenuPanel.h"
 #include "game/ui/tutorials/TutorialController.h"
-#include "sdk/navigation/Nav.h"
-#include "sdk/runtime/CoroutineController.h"
 #include "sdk/runtime/ZorbRateUsController.h"
 
 namespace {
@@ -61,7 +58,9 @@ void BarvonneLevelBehaviour::Configure() {
     referee->Exchanged.Subscribe(this, [](const TradeExchangeData& data) { FireProfitUpdate(data.PlayerProfitRatio); });
     referee->TradeGoalReached.SubscribeOnce(this, &BarvonneLevelBehaviour::End);
     PlayerBehaviour::OutOfProps().SubscribeOnce(this, [this] { End(false); });
-    ResetMenuWhenShown();
+    MainMenuPanel::DoWhenShown(this, [](MainMenuPanel& menu) {
+        if (!GameController::TabSystemEnabled()) menu.ResetElementsPos();
+    });
 }
 
 void BarvonneLevelBehaviour::Dispose() {
@@ -113,15 +112,6 @@ void BarvonneLevelBehaviour::OnTableLanded() {
                                              if (!_ended) OpenInGamePanel(InGamePanelParams(true));
                                          });
     _setup.opponent->ToggleHand(true);
-}
-
-void BarvonneLevelBehaviour::ResetMenuWhenShown() {
-    const auto shownMenu = [] { return Nav::Panel().ActivePanelView().As<MainMenuPanel>(); };
-    CoroutineController::DoAfterCondition(
-        this, [=] { return static_cast<bool>(shownMenu()); },
-        [=] {
-            if (!GameController::TabSystemEnabled()) shownMenu()->ResetElementsPos();
-        });
 }
 
 // The opponent plays on after the player's last prop is down, and must not end the level a second time.

@@ -44,7 +44,6 @@ protected:
 
 private:
     void OnTableLanded();
-    void ResetMenuWhenShown();
     void End(bool success);
 
     Setup _setup;

@@ -90,17 +90,15 @@ void OpponentBehaviour::ShowEmoji(EmojiTypes emoji) {
 
 // An empty side makes a deal infinite or not a number, and the comparisons below count on that.
 float OpponentBehaviour::CalculateDeal() const {
-    const auto referee = TradingController::Instance();
-    const int playerValue = referee->GetPlayerValue();
-    const int opponentValue = referee->GetOpponentValue();
+    const auto [playerValue, opponentValue] = TradingController::Instance()->GetPropValues();
     const float deal = static_cast<float>(playerValue) / static_cast<float>(opponentValue);
     kLog.Debug(fmt::format("PlayerValue: {}, OpponentValue: {}, Ratio: {}", playerValue, opponentValue, deal));
     return deal;
 }
 
 float OpponentBehaviour::CalculateOpponentDeal() const {
-    const auto referee = TradingController::Instance();
-    const float deal = static_cast<float>(referee->GetOpponentValue()) / static_cast<float>(referee->GetPlayerValue());
+    const auto [playerValue, opponentValue] = TradingController::Instance()->GetPropValues();
+    const float deal = static_cast<float>(opponentValue) / static_cast<float>(playerValue);
     Log::Info(fmt::format("Calculate Deal: {}", deal));
     return deal;
 }

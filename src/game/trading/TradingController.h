@@ -38,6 +38,9 @@ public:
 
     int GetPlayerValue() const;
     int GetOpponentValue() const;
+    /// The player's first, then the opponent's.
+    std::pair<int, int> GetPropValues() const { return {GetPlayerValue(), GetOpponentValue()}; }
+    std::pair<int, int> GetPropCounts() const { return {_propsPlacedByPlayer.size(), _propsPlacedByOpponent.size()}; }
     const PropList& PropsPlacedByPlayer() const { return _propsPlacedByPlayer; }
     const PropList& PropsPlacedByOpponent() const { return _propsPlacedByOpponent; }
     /// The level's goal: its highest star ratio.

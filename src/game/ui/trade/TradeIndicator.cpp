@@ -49,7 +49,8 @@ void TradeIndicator::Reset() {
 }
 
 void TradeIndicator::OnPropPlaced() {
-    if (_referee->PropsPlacedByPlayer().empty() || _referee->PropsPlacedByOpponent().empty()) return;
+    const auto [playerProps, opponentProps] = _referee->GetPropCounts();
+    if (playerProps == 0 || opponentProps == 0) return;
     _activeIndicator->UpdateVisuals(_referee->GetPlayerValue(), _referee->GetOpponentValue());
     const TradeResult previous = std::exchange(_tradeResult, _activeIndicator->GetTradeResult());
     if (previous != _tradeResult) TradeResultChanged().Raise(previous, _tradeResult);
