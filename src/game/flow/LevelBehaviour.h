@@ -18,6 +18,7 @@ public:
     /// After the completion's delay, with whether the level was won.
     static Event<bool>& Completed();
 
+    virtual bool IsThisTutorial() const { return false; }
     virtual bool ShouldIncreaseLeaderboardProgress() const { return true; }
     virtual void Initialize(Action onInitialized);
     /// Subclasses call this first.
@@ -31,15 +32,12 @@ public:
 
     /// Null under a progression type that gives no packs.
     ProgressionController* ActiveProgressionController() const { return _activeProgressionController.get(); }
-    bool IsThisTutorial() const { return _isThisTutorial; }
 
 protected:
     /// Gives the main menu the mini-games' layout as soon as it shows.
     void MoveMenuUpwardWhenShown();
     /// Plays a mini-game's first hint, and opens the in-game panel once the player has followed it.
     void PlayOpeningHint(TutorialType type, std::string text, bool activateElements);
-
-    bool _isThisTutorial = false;
 
 private:
     std::shared_ptr<ProgressionController> _activeProgressionController;

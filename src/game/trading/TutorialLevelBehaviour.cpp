@@ -8,7 +8,6 @@
 #include "game/ui/panels/InGamePanelParams.h"
 
 void TutorialLevelBehaviour::Initialize(Action onInitialized) {
-    _isThisTutorial = true;
     OpenInGamePanel(InGamePanelParams(true));
     BarvonneLevelBehaviour::Initialize(std::move(onInitialized));
 }

@@ -13,6 +13,7 @@ public:
     explicit TutorialLevelBehaviour(Setup setup)
         : BarvonneLevelBehaviour(std::move(setup.table)), _opponentPropPack(std::move(setup.opponentPropPack)) {}
 
+    bool IsThisTutorial() const override { return true; }
     bool ShouldIncreaseLeaderboardProgress() const override { return false; }
     void Initialize(Action onInitialized) override;
     void Configure() override;

@@ -39,7 +39,9 @@ Image& AddToy(GameObject& card) {
     GameObject& handle = Panels::Group(card, "Toy");
     handle.Add<CardLift>({.drag = handle.Add<UIDragableComponent>(), .group = handle.Add<CanvasGroup>()});
     // On an object of its own, so that a drag does not end in a tap as well.
-    Panels::Sheet(handle, kClear).GetObject().Add<UIClickableComponent>();
+    GameObject& tapArea = Panels::Sheet(handle, kClear).GetObject();
+    tapArea.SetName("Toy");
+    tapArea.Add<UIClickableComponent>();
     return Labels::Icon(handle, Place::Center({0, 10}, Vec2(186)), "");
 }
 

@@ -65,7 +65,7 @@ GameObject& TradeViews::BuildProfitBar(GameObject& panel) {
 
 SuccessWordsElement& TradeViews::BuildDealWord(GameObject& panel) {
     GameObject& holder = Panels::Group(panel, "Deal word");
-    Text& word = Labels::Outlined(holder, Place::Center({0, 30}, {960, 140}), "", 104);
+    Text& word = Labels::Outlined(holder, Place::Center({0, 330}, {960, 140}), "", 104);
     word.GetObject().SetActive(false);
     return holder.Add<SuccessWordsElement>(
         {.successWord = word, .textColors = {Skins::kBlue.top, Skins::kGreen.top, Skins::kGold.top, Skins::kRed.top}});
