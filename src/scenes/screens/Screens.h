@@ -17,6 +17,7 @@ struct CanvasOrder {
     static constexpr int kFlyingCoins = 280;
     static constexpr int kOverlays = 300;
     static constexpr int kBanner = 800;
+    static constexpr int kVideoResultBlocker = 850;
     static constexpr int kFullScreenAds = 900;
     static constexpr int kDebug = 1000;
 };

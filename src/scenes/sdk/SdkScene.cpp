@@ -21,8 +21,25 @@
 #include "sdk/navigation/templates/AdUiController.h"
 #include "sdk/navigation/templates/CommonUiController.h"
 #include "sdk/runtime/ZorbRateUsController.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/screens/Screens.h"
 
 namespace {
+
+/// A video's result comes a moment after the video has gone. Until then nothing can be pressed, or a quick "No thanks"
+/// would throw away a reward that is already earned.
+void BuildVideoResultBlocker(GameObject& root) {
+    GameObject& blocker = Canvas::Create(root, "VideoResultBlocker", CanvasOrder::kVideoResultBlocker).GetObject();
+    blocker.SetActive(false);
+    Panels::Sheet(blocker, kClear);
+    ZorbAdController::AdStarted().Subscribe(blocker, [&blocker](AdFormat format) {
+        if (format == AdFormat::RewardedVideo) blocker.SetActive(true);
+    });
+    ZorbAdController::AdFinished().Subscribe(blocker, [&blocker](AdFormat format, AdUserResult) {
+        if (format == AdFormat::RewardedVideo) blocker.SetActive(false);
+    });
+}
 
 void BuildAds(GameObject& root, const std::string& appKey) {
     const PlatformSettings keys{.Android = {{AdEnvironment::Production, {appKey}}}};
@@ -36,6 +53,7 @@ void BuildAds(GameObject& root, const std::string& appKey) {
     });
     ads.Add<ZorbAdController>();
 
+    BuildVideoResultBlocker(root);
     BuildPlaceholderAds(root, ExternalSdk<AdMediation>::Install<LocalAdNetwork>());
     BuildConsentForm(root, ExternalSdk<ConsentPlatform>::Install<LocalConsentPlatform>());
 }

@@ -10,6 +10,7 @@
 #include "sdk/gamemaster/ZorbGm.h"
 #include "sdk/gamemaster/ZorbGmReporting.h"
 #include "sdk/runtime/InternetConnectionController.h"
+#include "sdk/gamemaster/DateTexts.h"
 
 namespace {
 
@@ -32,14 +33,6 @@ void Repeat(Owner owner, Event<Args...>& from, Event<Args...>& to) {
 
 bool IsFullScreen(AdFormat format) {
     return format == AdFormat::Interstitial || format == AdFormat::RewardedVideo;
-}
-
-/// "01/05/2026 09:30:00"
-std::string GeneralText(DateTime time) {
-    const CalendarDay day = time.Day();
-    const TimeSpan clock = time - time.Date();
-    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", day.month, day.day, day.year, clock.Hours(),
-                       clock.Minutes(), clock.Seconds());
 }
 
 }  // namespace
@@ -82,7 +75,7 @@ std::string ZorbAdController::StartInterstitial() {
     }
     if (!Wrapper()->StartInterstitialAd()) return _lastStartInterstitialResult = StartInterstitialResult::kAdFailed;
 
-    kLog.Info("Interstitial can be watched now: " + GeneralText(_nextInterstitalDate));
+    kLog.Info("Interstitial can be watched now: " + GeneralDateText(_nextInterstitalDate));
     return _lastStartInterstitialResult = StartInterstitialResult::kAdStarted;
 }
 
@@ -195,7 +188,7 @@ void ZorbAdController::Start() {
         _rewardedStopwatch.emplace();
     }
     kLog.Debug(fmt::format("InterstitialInitialCooldown: {}, NextInterstitalDate: {}", _currentInterstitialCooldown,
-                           GeneralText(_nextInterstitalDate)));
+                           GeneralDateText(_nextInterstitalDate)));
     InitializeAds();
 }
 
@@ -216,7 +209,7 @@ void ZorbAdController::BeginInitialCooldown(RemoteInt& setting, const char* sett
         _currentInterstitialCooldown = static_cast<int>(_currentInterstitialCooldown + difference);
         _nextInterstitalDate = _nextInterstitalDate.AddSeconds(difference);
         kLog.Debug(
-            fmt::format("Cooldown Dif: {}, NextInterstitalDate: {}", difference, GeneralText(_nextInterstitalDate)));
+            fmt::format("Cooldown Dif: {}, NextInterstitalDate: {}", difference, GeneralDateText(_nextInterstitalDate)));
     });
 }
 
@@ -231,7 +224,7 @@ void ZorbAdController::OnAdFinished(AdFormat format, AdUserResult result) {
         _interstitialLastShownAt = Time::UtcNow();
         ResetInterstitialCooldown();
         SetShownInterstitialCount(std::min(ShownInterstitialCount(), std::numeric_limits<int>::max() - 1) + 1);
-        kLog.Info("Next time interstitial will be watched: " + GeneralText(_nextInterstitalDate));
+        kLog.Info("Next time interstitial will be watched: " + GeneralDateText(_nextInterstitalDate));
     }
     AdFinished().Raise(format, result);
     if (IsFullScreen(format)) ZorbGm::Reporting().AdFinished();
@@ -252,9 +245,9 @@ void ZorbAdController::OnRewardedVideoFinished(const std::string& reason, AdUser
         _rewardedStopwatch->Stop();
         const TimeSpan duration = _rewardedStopwatch->Elapsed();
         kLog.Debug("Duration of the rewarded ad is: " + ToText(duration.TotalSeconds()));
-        kLog.Debug("Interstitial date before adjustment: " + GeneralText(_nextInterstitalDate));
+        kLog.Debug("Interstitial date before adjustment: " + GeneralDateText(_nextInterstitalDate));
         _nextInterstitalDate = _nextInterstitalDate + duration;
-        kLog.Debug("Adjusted interstitial date is: " + GeneralText(_nextInterstitalDate));
+        kLog.Debug("Adjusted interstitial date is: " + GeneralDateText(_nextInterstitalDate));
     }
     RewardedVideoFinished().Raise(reason, result, parameters);
 }

@@ -27,13 +27,13 @@ bool ZorbitRevenueTracker::IsRevenueSent() const {
 
 void ZorbitRevenueTracker::TrySendRevenue(float amount) {
     kLog.Debug("TrySendRevenue - 0");
-    if (IsRevenueSent() || RevenueAmount() < _milestone.Threshold || _sending) return;
+    if ((_disableDuplicates && IsRevenueSent()) || RevenueAmount() < _milestone.Threshold || _sending) return;
 
     kLog.Debug("TrySendRevenue - 1");
     _sending = true;
     Send(kEventPrefix + _milestone.Suffix);
     SetRevenueAmount(RevenueAmount() - amount);
-    Preferences::Current().SetInt(kSentKeyPrefix + _milestone.Suffix, 1);
+    if (_disableDuplicates) Preferences::Current().SetInt(kSentKeyPrefix + _milestone.Suffix, 1);
     _sending = false;
 }
 

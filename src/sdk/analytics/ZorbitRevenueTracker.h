@@ -22,8 +22,9 @@ class ZorbitRevenueTracker {
 public:
     static constexpr ZorbLog kLog{"ZorbitRevenueTrackerController", DebugLevels::Debug};
 
-    ZorbitRevenueTracker(RevenueInfoDTO milestone, RevenueReceivers receivers)
-        : _milestone(std::move(milestone)), _receivers(receivers) {}
+    /// With duplicates allowed, it sends the event again each time the total is back at the threshold.
+    ZorbitRevenueTracker(RevenueInfoDTO milestone, RevenueReceivers receivers, bool disableDuplicates = true)
+        : _milestone(std::move(milestone)), _receivers(receivers), _disableDuplicates(disableDuplicates) {}
 
     float RevenueAmount() const;
     void SetRevenueAmount(float amount);
@@ -37,5 +38,6 @@ private:
 
     RevenueInfoDTO _milestone;
     RevenueReceivers _receivers;
+    bool _disableDuplicates;
     bool _sending = false;
 };

@@ -25,10 +25,9 @@ protected:
     void ScaleOut();
     void FinishOpening();
     void FinishClosing();
-
-private:
     void SetTakesTaps(bool takesTaps);
 
+private:
     Ref<Button> _closeButton;
     std::vector<Ref<GameObject>> _closeButtonElements;
 };

@@ -8,6 +8,7 @@ void OverlayView::OpenOverlay(const std::shared_ptr<OverlayParams>& params) {
     // What is left of the last open would close this one.
     if (std::exchange(_closing, false)) Tweens::Kill(GetTransform());
 
+    SetTakesTaps(true);
     _overlayParams = params;
     Open(params);
     SetCloseButtonVisibility(false);

@@ -3,6 +3,7 @@
 #include "game/ui/RewardedButtonBehaviour3D.h"
 #include "scenes/kit/RewardedButtons.h"
 #include "support/SdkTest.h"
+#include "scenes/kit/Kit.h"
 
 using testing::ElementsAre;
 
@@ -67,6 +68,18 @@ TEST_F(RewardedButtonTest, AWatchedVideoPausesTheGameSwallowsTapsAndRewardsOnce)
     Finish();
     EXPECT_THAT(results, ElementsAre(true));
     EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(RewardedButtonTest, NothingCanBePressedBetweenTheVideosEndAndItsResult) {
+    const Canvas& canvas = Canvas::Create(Scene::Create("Offer"), "Popup", CanvasOrder::kOverlays);
+    Buttons::Decline(canvas, "Decline", Place::Sized({400, 100}), "No thanks")
+        .button->Clicked.Subscribe(this, [this] { results.push_back(false); });
+    Tap("Watch");
+    StepSeconds(1);
+    for (int taps = 0; taps < 200 && results.empty(); ++taps) Tap("Decline");
+    ASSERT_FALSE(results.empty());
+    EXPECT_TRUE(results.front());
+    Finish();
 }
 
 TEST_F(RewardedButtonTest, ASkippedVideoForfeitsTheReward) {

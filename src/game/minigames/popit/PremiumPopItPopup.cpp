@@ -7,10 +7,7 @@
 
 void PremiumPopItPopup::Awake() {
     _setup.rewardedButton->RewardedButton().Clicked.Subscribe(this, &PremiumPopItPopup::Claim);
-    _setup.declineButton->Clicked.Subscribe(this, [this] {
-        // The video's button is locked until its result is in, which is a moment after the video has gone.
-        if (_setup.rewardedButton->IsInteractable()) Close(false);
-    });
+    _setup.declineButton->Clicked.Subscribe(this, [this] { Close(false); });
 }
 
 void PremiumPopItPopup::Open(const std::shared_ptr<PopupParams>& params) {
