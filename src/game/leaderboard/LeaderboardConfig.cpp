@@ -8,5 +8,5 @@ bool LeaderboardConfig::LeaderboardEnabled() const {
 }
 
 bool LeaderboardConfig::LeaderboardActiveAndEnabled() const {
-    return _leaderboardEnabled && LeaderboardInitialLevel <= static_cast<float>(PlayerData::PlayerLevel());
+    return _leaderboardEnabled && LeaderboardInitialLevel() <= static_cast<float>(PlayerData::PlayerLevel());
 }

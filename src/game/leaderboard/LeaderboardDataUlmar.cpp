@@ -45,13 +45,16 @@ void LeaderboardDataUlmar::SetRegion(std::string region) {
     Preferences::Current().SetString(kRegionKey, std::move(region));
 }
 
+LeaderboardProfile LeaderboardDataUlmar::PlayerProfile() const {
+    return {.playerId = ZorbGm::PlayerId(), .playerName = PlayerName(), .region = Region()};
+}
+
 LeaderboardProfileUlmar LeaderboardDataUlmar::ProfileUlmar() const {
+    LeaderboardProfileUlmar profile{PlayerProfile(), ProfilePicture()};
     const Leaderboard* regional =
         LeaderboardControllerUlmar::Instance()->GetLeaderboardByMode(LeaderboardMode::Regional);
-    return {{.playerId = ZorbGm::PlayerId(),
-             .playerName = PlayerName(),
-             .region = regional ? regional->Data().Region : Region()},
-            ProfilePicture()};
+    if (regional) profile.region = regional->Data().Region;
+    return profile;
 }
 
 std::string LeaderboardDataUlmar::SerializedPlayerProfile() const {

@@ -24,6 +24,9 @@ public:
     std::string Region() const;
     void SetRegion(std::string region);
 
+    /// With the stored region.
+    LeaderboardProfile PlayerProfile() const;
+    /// With the avatar, and the region of the regional board where there is one.
     LeaderboardProfileUlmar ProfileUlmar() const;
     /// The JSON text that the service passes on to other players.
     std::string SerializedPlayerProfile() const;

@@ -10,6 +10,13 @@ Routine LeaderboardExtensions::SendRequest(HttpForm form, std::string uri, HttpC
     (call.Response().IsOk() ? onSuccess : onFail)(call.Response());
 }
 
+Routine LeaderboardExtensions::SendRequest(HttpForm form, std::string uri, std::vector<int> ids,
+                                           BoardsCallback onSuccess, BoardsCallback onFail) {
+    return SendRequest(
+        std::move(form), std::move(uri), [=](const HttpResponse& response) { onSuccess(response, ids); },
+        [=](const HttpResponse& response) { onFail(response, ids); });
+}
+
 int LeaderboardExtensions::SeededIndex(int seed, int count) {
     return RandomStream(seed).Range(0, count);
 }

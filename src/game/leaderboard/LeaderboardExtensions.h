@@ -7,9 +7,14 @@
 #include "game/leaderboard/model/LeaderboardProfile.h"
 
 struct LeaderboardExtensions {
+    using BoardsCallback = std::function<void(const HttpResponse&, const std::vector<int>& ids)>;
+
     /// Posts a form. Success is status 200 and nothing else.
     static Routine SendRequest(HttpForm form, std::string uri, HttpClient::Callback onSuccess,
                                HttpClient::Callback onFail);
+    /// The same, handing the ids of the boards that it was about back to the caller.
+    static Routine SendRequest(HttpForm form, std::string uri, std::vector<int> ids, BoardsCallback onSuccess,
+                               BoardsCallback onFail);
 
     /// The seed of whatever must be the same for a player on every device: the low half of their id.
     static int SeedOf(std::int64_t playerId) { return static_cast<int>(playerId); }

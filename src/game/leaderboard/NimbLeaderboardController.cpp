@@ -184,7 +184,7 @@ void NimbLeaderboardController::OnRefreshLeaderboards(const NimbGmLeaderboard::R
 
 void NimbLeaderboardController::RetryRefreshLater() {
     if (CoroutineController::IsCoroutineRunning(kRetryRefreshKey)) return;
-    CoroutineController::DoAfterGivenTime(this, LeaderboardConfig::Instance().ExpiredLeaderboardRefreshInterval,
+    CoroutineController::DoAfterGivenTime(this, LeaderboardConfig::Instance().ExpiredLeaderboardRefreshInterval(),
                                           [this] { RefreshLeaderboards(); }, {.key = kRetryRefreshKey});
 }
 

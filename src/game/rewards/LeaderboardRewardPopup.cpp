@@ -38,6 +38,11 @@ void LeaderboardRewardPopup::ConfirmAndClose() {
     coins.Move([this] { Pay(); }, [this] { Close(); });
 }
 
+void LeaderboardRewardPopup::OnLocalize() {
+    // Once the coins are under way this would unlock the button, and pay them again.
+    if (Params() && ClaimButton().IsInteractable()) InitializePopup(*ParamsAs<NimbRewardPopupParams>());
+}
+
 void LeaderboardRewardPopup::InitializePopup(const NimbRewardPopupParams& params) {
     NimbRewardPopup::InitializePopup(params);
     _payment.amountText->SetText(Extensions::Beautify(RoundToInt(LeagueRewardOf(params.Reward).Coin())));

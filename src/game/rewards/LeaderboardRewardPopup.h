@@ -19,6 +19,8 @@ public:
         : NimbRewardPopup(std::move(setup)), _payment(std::move(payment)) {}
 
     void ConfirmAndClose() override;
+    /// Builds the texts anew, for a change of language.
+    void OnLocalize();
 
 private:
     void InitializePopup(const NimbRewardPopupParams& params) override;

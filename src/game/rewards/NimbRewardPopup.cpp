@@ -19,6 +19,7 @@ void NimbRewardPopup::Close() {
     PopupView::Close();
     ClaimButton().SetInteractable(false);
     if (const auto reward = std::exchange(_currentReward, {})) NimbRewardsController::ClaimReward(reward->GetId());
+    DisposeRewardViews();
 }
 
 void NimbRewardPopup::InitializePopup(const NimbRewardPopupParams& params) {
@@ -27,13 +28,20 @@ void NimbRewardPopup::InitializePopup(const NimbRewardPopupParams& params) {
     _setup.titleText->SetText(GetTitleText(params));
     _setup.messageText->SetText(GetMessageText(params));
 
-    for (const auto& [type, element] : _setup.elements) element.view->SetActive(false);
+    DisposeRewardViews();
     for (const auto& [type, value] : params.Reward.CustomReward->Enumerate()) {
         const auto element = _setup.elements.find(type);
-        if (element == _setup.elements.end()) continue;
-        element->second.amountText->SetText(GetRewardFormatted(value));
-        element->second.view->SetActive(true);
+        if (element != _setup.elements.end()) InitializeRewardView(value, element->second);
     }
+}
+
+void NimbRewardPopup::InitializeRewardView(float value, const NimbRewardElement& element) {
+    element.amountText->SetText(GetRewardFormatted(value));
+    element.view->SetActive(true);
+}
+
+void NimbRewardPopup::DisposeRewardViews() {
+    for (const auto& [type, element] : _setup.elements) element.view->SetActive(false);
 }
 
 std::string NimbRewardPopup::GetRewardFormatted(float value) const {

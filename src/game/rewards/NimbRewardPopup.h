@@ -34,6 +34,8 @@ protected:
     void OnAttached() override;
 
     virtual void InitializePopup(const NimbRewardPopupParams& params);
+    virtual void InitializeRewardView(float value, const NimbRewardElement& element);
+    virtual void DisposeRewardViews();
     virtual std::string GetTitleText(const NimbRewardPopupParams&) const { return "Congratulations"; }
     virtual std::string GetMessageText(const NimbRewardPopupParams&) const { return "You earned the following..."; }
     virtual std::string GetRewardFormatted(float value) const;

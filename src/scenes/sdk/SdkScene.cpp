@@ -4,10 +4,13 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
 #include "local/ads/LocalAdNetwork.h"
 #include "local/ads/LocalConsentPlatform.h"
 #include "local/analytics/EventJournal.h"
 #include "local/analytics/LocalReceivers.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/screens/Screens.h"
 #include "scenes/sdk/ConsentForm.h"
 #include "scenes/sdk/PlaceholderAds.h"
 #include "scenes/sdk/SdkScreens.h"
@@ -21,9 +24,6 @@
 #include "sdk/navigation/templates/AdUiController.h"
 #include "sdk/navigation/templates/CommonUiController.h"
 #include "sdk/runtime/ZorbRateUsController.h"
-#include "engine/ui/Canvas.h"
-#include "scenes/kit/Kit.h"
-#include "scenes/screens/Screens.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "sdk/ads/ZorbAd.h"
+#include "sdk/gamemaster/DateTexts.h"
 #include "sdk/gamemaster/ZorbGm.h"
 #include "sdk/gamemaster/ZorbGmReporting.h"
 #include "sdk/runtime/InternetConnectionController.h"
-#include "sdk/gamemaster/DateTexts.h"
 
 namespace {
 
@@ -208,8 +208,8 @@ void ZorbAdController::BeginInitialCooldown(RemoteInt& setting, const char* sett
         const std::int64_t difference = std::int64_t{setting.Value()} - initialCooldown;
         _currentInterstitialCooldown = static_cast<int>(_currentInterstitialCooldown + difference);
         _nextInterstitalDate = _nextInterstitalDate.AddSeconds(difference);
-        kLog.Debug(
-            fmt::format("Cooldown Dif: {}, NextInterstitalDate: {}", difference, GeneralDateText(_nextInterstitalDate)));
+        kLog.Debug(fmt::format("Cooldown Dif: {}, NextInterstitalDate: {}", difference,
+                               GeneralDateText(_nextInterstitalDate)));
     });
 }
 

@@ -58,6 +58,7 @@ struct Client {
     Event<const Json&, const ZorbGmGameSettings&> initialized;
     Event<InitializationStatus> statusChanged;
     Event<ServerTimeStatus> serverTimeStatusChanged;
+    Event<> sentPlayerProperty;
     std::optional<ClientServices> services;
 };
 
@@ -299,4 +300,8 @@ Event<InitializationStatus>& ZorbGm::StatusChanged() {
 }
 Event<ServerTimeStatus>& ZorbGm::FetchServerTimeStatusChanged() {
     return State().serverTimeStatusChanged;
+}
+
+Event<>& ZorbGm::SentPlayerPropertyToGameMaster() {
+    return State().sentPlayerProperty;
 }

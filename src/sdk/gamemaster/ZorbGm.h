@@ -83,6 +83,8 @@ public:
     static Event<const Json&, const ZorbGmGameSettings&>& Initialized();
     static Event<InitializationStatus>& StatusChanged();
     static Event<ServerTimeStatus>& FetchServerTimeStatusChanged();
+    /// Reserved along with SendPlayerProperty.
+    static Event<>& SentPlayerPropertyToGameMaster();
 
 private:
     static Routine InitializeRoutine();

@@ -1,9 +1,9 @@
 #include "engine/physics/Colliders.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/RewardedButtonBehaviour3D.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/kit/RewardedButtons.h"
 #include "support/SdkTest.h"
-#include "scenes/kit/Kit.h"
 
 using testing::ElementsAre;
 
@@ -72,8 +72,9 @@ TEST_F(RewardedButtonTest, AWatchedVideoPausesTheGameSwallowsTapsAndRewardsOnce)
 
 TEST_F(RewardedButtonTest, NothingCanBePressedBetweenTheVideosEndAndItsResult) {
     const Canvas& canvas = Canvas::Create(Scene::Create("Offer"), "Popup", CanvasOrder::kOverlays);
-    Buttons::Decline(canvas, "Decline", Place::Sized({400, 100}), "No thanks")
-        .button->Clicked.Subscribe(this, [this] { results.push_back(false); });
+    Buttons::Decline(canvas, "Decline", Place::Sized({400, 100}), "No thanks").button->Clicked.Subscribe(this, [this] {
+        results.push_back(false);
+    });
     Tap("Watch");
     StepSeconds(1);
     for (int taps = 0; taps < 200 && results.empty(); ++taps) Tap("Decline");

@@ -3,9 +3,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Extensions.h"
+#include "game/leaderboard/LeaderboardDataUlmar.h"
+#include "game/leaderboard/ProfileController.h"
 #include "game/leaderboard/screens/LeaderboardProfileInfoOverlay.h"
 #include "sdk/gamemaster/ZorbGm.h"
 #include "sdk/navigation/Nav.h"
+
+namespace {
+
+SpritePtr OwnAvatar() {
+    return ProfileController::Instance()->ProfileImages().Item(LeaderboardDataUlmar::Instance().ProfilePicture());
+}
+
+}  // namespace
 
 void LeaderboardPlayerCellElementUlmar::SetData(LeaderboardEntryModelUlmar entry, std::function<bool()> isScrolling) {
     _data = std::move(entry);
@@ -28,7 +38,7 @@ void LeaderboardPlayerCellElementUlmar::HandleView() {
     _setup.scoreText->SetFontSize(_data.PlayerScore < 100'000 ? 25 : 20);
     _setup.scoreText->SetText(Extensions::Beautify(Extensions::Scientify(_data.PlayerScore)));
     _setup.flag->SetSprite(_data.FlagSprite);
-    _setup.profilePicture->SetSprite(_data.ProfilePicture);
+    _setup.profilePicture->SetSprite(IsPlayer() ? OwnAvatar() : _data.ProfilePicture);
 
     const Look& look = IsPlayer() ? _setup.player : _setup.others;
     _setup.background->SetStyle(look.background);

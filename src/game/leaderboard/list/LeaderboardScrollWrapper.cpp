@@ -40,6 +40,10 @@ void LeaderboardScrollWrapper::ReloadData(int index) {
     Scroller().Reload(IndexToPercentage(index));
 }
 
+void LeaderboardScrollWrapper::Snap() {
+    Scroller().Snap();
+}
+
 void LeaderboardScrollWrapper::InitPlayerCellClone() {
     if (_playerCellClone) _playerCellClone->DestroyImmediate();
     if (_playerIndex < 0) return;

@@ -25,6 +25,7 @@ public:
     void Initialize(Template cell, const LeaderboardParams& board, bool snapping);
     void ClearAll();
     void ReloadData(int index);
+    void Snap();
     void FocusPlayerAfterInitialized() { ReloadData(_playerIndex); }
     void InitPlayerCellClone();
     /// While it is off the list neither scrolls nor touches its cells, which may then be moved about.
@@ -37,6 +38,7 @@ public:
     float IndexToPercentage(int index) const;
     /// Empty for a zone row or one that is out of view.
     Ref<LeaderboardPlayerCellElementUlmar> GetCellAtIndex(int index) const;
+    Ref<LeaderboardPlayerCellElementUlmar> PlayerCellView() const { return GetCellAtIndex(_playerIndex); }
     bool IsScrolling() const;
     RecyclingList& Scroller() const { return *_setup.scroller; }
 

@@ -58,7 +58,7 @@ void Leaderboard::ExpireRankingData() {
 void Leaderboard::RefreshStateInfo() {
     const std::string key = fmt::format("ExpireLeaderboardRankingData_{}", static_cast<int>(_data.Mode));
     if (CoroutineController::IsCoroutineRunning(key)) return;
-    CoroutineController::DoAfterGivenTime(this, LeaderboardConfig::Instance().LeaderboardDataExpireDuration,
+    CoroutineController::DoAfterGivenTime(this, LeaderboardConfig::Instance().LeaderboardDataExpireDuration(),
                                           [this] { ExpireRankingData(); }, {.key = key});
 }
 

@@ -27,7 +27,7 @@ Routine LeaderboardPopup::InitializeContent() {
     _tabs.Request(
         _showing, [] { return true; }, [answer](bool succeeded) { *answer = succeeded; });
 
-    const double deadline = Time::Real() + LeaderboardConfig::Instance().LeaderboardDataReceiveTimeout;
+    const double deadline = Time::Real() + LeaderboardConfig::Instance().LeaderboardDataReceiveTimeout();
     while (!answer->has_value() && Time::Real() < deadline) co_await Wait::Frame();
     if (answer->value_or(false)) co_return;
 

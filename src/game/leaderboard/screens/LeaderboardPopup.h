@@ -6,6 +6,13 @@
 
 class MoneyIndicator;
 
+/// Queues the popup, where LeaderboardPopup::Show puts it first.
+struct LeaderboardPopupParams : PopupParams {
+    static constexpr char kContentType[] = "LeaderboardPopup";
+
+    LeaderboardPopupParams() : PopupParams(kContentType) {}
+};
+
 /// All the player's boards. It loads them behind the loading overlay, and closes when one of them ends.
 class LeaderboardPopup : public AsyncPopupView {
 public:
@@ -14,7 +21,7 @@ public:
         Ref<MoneyIndicator> moneyIndicator;
     };
 
-    static constexpr char kContentType[] = "LeaderboardPopup";
+    static constexpr auto& kContentType = LeaderboardPopupParams::kContentType;
 
     explicit LeaderboardPopup(Setup setup) : _tabs(std::move(setup.tabs)), _moneyIndicator(setup.moneyIndicator) {}
 

@@ -11,6 +11,19 @@
 #include "game/leaderboard/list/LeaderboardScrollWrapper.h"
 #include "game/leaderboard/list/RemainingTimeElement.h"
 #include "sdk/gamemaster/ZorbGm.h"
+#include "sdk/navigation/CommonContentTypes.h"
+#include "sdk/navigation/Nav.h"
+#include "sdk/runtime/ZorbLog.h"
+
+namespace {
+
+constexpr ZorbLog kLog{"LeaderboardProgressElement", DebugLevels::Debug};
+
+void LogMove(int from, int to, std::size_t rows) {
+    kLog.Warning(fmt::format("Old INdex: {}. New Index: {}. Total player count: {}", from, to, rows));
+}
+
+}  // namespace
 
 void LeaderboardProgressElement::Set(LeaderboardParams data) {
     _data = std::move(data);
@@ -23,6 +36,7 @@ void LeaderboardProgressElement::Set(LeaderboardParams data) {
 Routine LeaderboardProgressElement::Animate() {
     if (!HasOwnRow()) co_return;
     LeaderboardScrollWrapper& list = *_setup.scroller;
+    LogMove(_data.PlayerIndex, PreviousIndex(), _data.LeaderboardEntryData.size());
     const int newRow = list.RowOf(_data.PlayerIndex);
     const int previousRow = list.RowOf(PreviousIndex());
     const int direction = previousRow >= newRow ? 1 : -1;
@@ -35,9 +49,15 @@ Routine LeaderboardProgressElement::Animate() {
     co_await Tweens::Scale(row, 1, _setup.scaleDuration).SetEase(_setup.scaleEase);
 
     _setup.dummyPlayerCelElement->GetObject().SetActive(false);
+    LogMove(previousRow, newRow, _data.LeaderboardEntryData.size());
     list.Initialize(_setup.cellElement, _data, true);
     list.InitPlayerCellClone();
     list.Enable(true);
+    kLog.Debug("Leaderboard Progress Popup animation completed");
+}
+
+void LeaderboardProgressElement::OnFailedToLoadData() {
+    Nav::Overlay().Open(std::make_shared<OverlayParams>(CommonContentTypes::kNoInternetOverlay));
 }
 
 void LeaderboardProgressElement::Update() {

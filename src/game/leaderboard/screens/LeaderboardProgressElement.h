@@ -32,6 +32,7 @@ public:
     /// Shows the league as it stood before the climb.
     void Set(LeaderboardParams data);
     Routine Animate();
+    static void OnFailedToLoadData();
 
 private:
     void Update() override;

@@ -51,8 +51,7 @@ void LeaderboardTabs::InitTabControl() {
     }
     _lastActiveTabIndex = std::min(_lastActiveTabIndex, std::max(count - 1, 0));
     tabs.SelectTab(_lastActiveTabIndex);
-    for (int index = 0; index < count; ++index)
-        SetTableTexts(*tabs.GetTabControlEntries()[index].tab, _leagueData[index].Mode);
+    for (int index = 0; index < count; ++index) SetTableTexts(*tabs.GetTabItems()[index], _leagueData[index].Mode);
 }
 
 void LeaderboardTabs::InitLeaderboardData() {

@@ -4,6 +4,19 @@
 #include "engine/core/Log.h"
 #include "sdk/runtime/DateTimeExtensions.h"
 
+namespace {
+
+Json ProfileJson(const LeaderboardProfile& profile) {
+    return {{"playerName", profile.playerName}, {"playerLevel", profile.playerLevel}, {"region", profile.region}};
+}
+
+LeaderboardRankingData WithoutAvatars(LeaderboardRankingData ranking) {
+    for (LeaderboardProfileUlmar& profile : ranking.Players) profile.profilePicture = 0;
+    return ranking;
+}
+
+}  // namespace
+
 LeaderboardInfo LeaderboardInfoMapper::Map(const LeaderboardInfoDTO& source) const {
     LeaderboardInfo info{.Id = source.Id,
                          .ExpiresOn = DateTimeExtensions::FromUnixTimestamp(source.ExpiresOn),
@@ -55,8 +68,19 @@ LeaderboardProfileUlmar LeaderboardProfileMapperUlmar::Map(const std::string& so
 }
 
 std::string LeaderboardProfileUnmapperUlmar::Map(const LeaderboardProfileUlmar& source) const {
-    return WriteJson({{"playerName", source.playerName},
-                      {"playerLevel", source.playerLevel},
-                      {"region", source.region},
-                      {"profilePicture", source.profilePicture}});
+    Json profile = ProfileJson(source);
+    profile["profilePicture"] = source.profilePicture;
+    return WriteJson(profile);
+}
+
+LeaderboardRankingData LeaderboardRankingMapper::Map(const LeaderboardRankingDTO& source) const {
+    return WithoutAvatars(LeaderboardRankingMapperUlmar().Map(source));
+}
+
+LeaderboardRankingData IncreaseScoreMapper::Map(const IncreaseScoreDTO& source) const {
+    return WithoutAvatars(IncreaseScoreMapperUlmar().Map(source));
+}
+
+std::string LeaderboardProfileUnmapper::Map(const LeaderboardProfile& source) const {
+    return WriteJson(ProfileJson(source));
 }

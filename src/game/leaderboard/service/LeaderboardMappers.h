@@ -26,3 +26,19 @@ struct LeaderboardProfileMapperUlmar : ObjectMapper<std::string, LeaderboardProf
 struct LeaderboardProfileUnmapperUlmar : ObjectMapper<LeaderboardProfileUlmar, std::string> {
     std::string Map(const LeaderboardProfileUlmar& source) const override;
 };
+
+// For a game whose profiles have no avatars. None of these is registered.
+
+struct LeaderboardRankingMapper : ObjectMapper<LeaderboardRankingDTO, LeaderboardRankingData> {
+    LeaderboardRankingData Map(const LeaderboardRankingDTO& source) const override;
+};
+
+struct IncreaseScoreMapper : ObjectMapper<IncreaseScoreDTO, LeaderboardRankingData> {
+    LeaderboardRankingData Map(const IncreaseScoreDTO& source) const override;
+};
+
+struct LeaderboardProfileUnmapper : ObjectMapper<LeaderboardProfile, std::string> {
+    std::string Map(const LeaderboardProfile& source) const override;
+};
+
+using LeaderboardProfileMapper = LeaderboardProfileUnmapper;

@@ -19,6 +19,12 @@ void NimbToggleGroup::RemoveToggle(int index) {
 void NimbToggleGroup::SelectToggle(int index) {
     for (const Ref<Toggle>& toggle : _toggleList) toggle->SetIsOn(false);
     GetToggle(index).SetIsOn(true);
+    OnChange.Raise(GetToggle(index), index);
+}
+
+int NimbToggleGroup::IndexOf(const Toggle& toggle) const {
+    const auto found = std::ranges::find(_toggleList, &toggle, &Ref<Toggle>::Get);
+    return found == _toggleList.end() ? -1 : static_cast<int>(found - _toggleList.begin());
 }
 
 Ref<Toggle> NimbToggleGroup::ActiveToggle() const {
@@ -27,13 +33,8 @@ Ref<Toggle> NimbToggleGroup::ActiveToggle() const {
 }
 
 void NimbToggleGroup::OnTurnedOn(Toggle& toggle) {
-    int turnedOn = -1;
-    for (int index = 0; index < std::ssize(_toggleList); ++index) {
-        if (_toggleList[index] == &toggle) {
-            turnedOn = index;
-        } else {
-            _toggleList[index]->SetIsOn(false);
-        }
+    for (const Ref<Toggle>& other : _toggleList) {
+        if (other != &toggle) other->SetIsOn(false);
     }
-    OnChange.Raise(toggle, turnedOn);
+    OnChange.Raise(toggle, IndexOf(toggle));
 }

@@ -13,9 +13,12 @@ public:
     /// Also disables it.
     void RemoveToggle(int index);
     void Clear() { _toggleList.clear(); }
+    /// Reports the change twice: as the toggle turns on, and when all is done.
     void SelectToggle(int index);
 
     Toggle& GetToggle(int index) const { return *_toggleList.at(index); }
+    /// -1 for one that is not in the group.
+    int IndexOf(const Toggle& toggle) const;
     /// Empty when none is on.
     Ref<Toggle> ActiveToggle() const;
 

@@ -25,7 +25,7 @@ void TabControl::Initialize(int count, const Template& page) {
         AddEntry({Scene::Instantiate("Page", page, {.parent = _setup.panelContainer, .active = false}),
                   Scene::Instantiate("Tab", _setup.header, {_setup.toggleGroup->GetTransform()}).Get<TabItem>()});
     }
-    if (count > 0) SelectTab(_entries.at(_setup.initialTabIndex));
+    if (count > 0) SelectTab(_entries.at(std::max(_setup.initialTabIndex, 0)));
 }
 
 void TabControl::Clear() {
@@ -54,7 +54,7 @@ void TabControl::SelectTab(int index) {
         if (_entries.empty()) return;
         const TabControlEntry entry = _entries[index >= 0 && index < EntryCount() ? index : 0];
         SelectTab(entry);
-        entry.tab->GetToggle().SetIsOn(true);
+        _setup.toggleGroup->SelectToggle(_setup.toggleGroup->IndexOf(entry.tab->GetToggle()));
     });
 }
 
@@ -68,11 +68,8 @@ void TabControl::CloseAll() {
 }
 
 void TabControl::AddEntry(TabControlEntry entry) {
-    Toggle& toggle = entry.tab->GetToggle();
-    _setup.toggleGroup->AddToggle(toggle);
-    toggle.ValueChanged.Subscribe(this, [this, entry](bool on) {
-        if (on) SelectTab(entry);
-    });
+    _setup.toggleGroup->AddToggle(entry.tab->GetToggle());
+    AddButtonListener(entry);
     _entries.push_back(std::move(entry));
 }
 
@@ -97,6 +94,22 @@ void TabControl::EnableEntry(TabControlEntry entry) {
 
 void TabControl::EnableAllEntries() {
     while (!_disabledEntries.empty()) EnableEntry(_disabledEntries.front());
+}
+
+void TabControl::AddButtonListener(const TabControlEntry& entry) {
+    entry.tab->GetToggle().ValueChanged.Subscribe(this, [this, entry](bool on) {
+        if (on) SelectTab(entry);
+    });
+}
+
+void TabControl::RemoveButtonListener(const TabControlEntry& entry) {
+    entry.tab->GetToggle().ValueChanged.UnsubscribeAll(this);
+}
+
+std::vector<Ref<TabItem>> TabControl::GetTabItems() const {
+    std::vector<Ref<TabItem>> items;
+    for (const TabControlEntry& entry : _entries) items.push_back(entry.tab);
+    return items;
 }
 
 bool TabControl::TabsVisibility() const {

@@ -21,7 +21,7 @@ public:
         Ref<Transform> panelContainer;
         Ref<NimbToggleGroup> toggleGroup;  ///< The headers go under its object.
         Template header;                   ///< Puts a Toggle and a TabItem on its root.
-        int initialTabIndex = 0;
+        int initialTabIndex = -1;          ///< -1 is the first.
     };
 
     explicit TabControl(Setup setup) : _setup(std::move(setup)) {}
@@ -47,8 +47,12 @@ public:
     /// It comes back as the last.
     void EnableEntry(TabControlEntry entry);
     void EnableAllEntries();
+    /// Whether the entry's toggle selects it, as it does from the start.
+    void AddButtonListener(const TabControlEntry& entry);
+    void RemoveButtonListener(const TabControlEntry& entry);
 
     const std::vector<TabControlEntry>& GetTabControlEntries() const { return _entries; }
+    std::vector<Ref<TabItem>> GetTabItems() const;
     int EntryCount() const { return static_cast<int>(_entries.size()); }
     bool TabsVisibility() const;
     void SetTabsVisibility(bool shown);
