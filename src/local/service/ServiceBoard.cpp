@@ -72,7 +72,9 @@ int ServiceBoard::RewardFor(int rank, float multiplier) const {
 
 int ServiceBoard::NextLevel(int rank) const {
     if (mode != kLeague) return 1;
-    return std::clamp(level + (rank <= kPromotionRank) - (rank >= kRelegationRank), 1, kTopLeague);
+    // The list draws the relegation line at a row, and the promotion line above it takes up one of those rows.
+    const int row = level < kTopLeague ? rank : rank - 1;
+    return std::clamp(level + (rank <= kPromotionRank) - (row >= kRelegationRank), 1, kTopLeague);
 }
 
 ServiceBoard::Member* ServiceBoard::FindMember(std::int64_t playerId) {

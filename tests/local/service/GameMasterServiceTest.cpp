@@ -8,6 +8,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
 #include "local/service/GameMasterService.h"
+#include "local/service/ServiceBoard.h"
 #include "sdk/gamemaster/RankReward.h"
 
 namespace {
@@ -162,6 +163,15 @@ TEST_F(GameMasterServiceTest, EachWonLevelClimbsAFewLeagueRanksAndOthersSeeIt) {
     EXPECT_THAT(players, SizeIs(50));
     EXPECT_EQ(players[0]["score"], INT64_MAX);
     EXPECT_EQ(players[0]["playerData"], profile);
+}
+
+TEST(ServiceBoardTest, OnlyRanksBelowTheLineThatTheListDrawsAreRelegated) {
+    const ServiceBoard middle{.mode = ServiceBoard::kLeague, .level = 2};
+    EXPECT_EQ(middle.NextLevel(39), 2);
+    EXPECT_EQ(middle.NextLevel(40), 1);
+    const ServiceBoard top{.mode = ServiceBoard::kLeague, .level = 3};
+    EXPECT_EQ(top.NextLevel(40), 3);
+    EXPECT_EQ(top.NextLevel(41), 2);
 }
 
 TEST_F(GameMasterServiceTest, PeriodsPromoteWinnersRelegateIdlersAndLeaveNothingBehind) {
