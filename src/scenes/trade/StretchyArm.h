@@ -12,8 +12,8 @@ public:
     struct Setup {
         std::vector<Ref<Transform>> wrists;  ///< It reaches for the first that is active.
         Vec3 elbowDirection = kRight;
-        float length = 1.05f;  ///< Straight but unstretched.
-        float radius = 0.145f;
+        float length = 0.95f;  ///< Straight but unstretched.
+        float radius = 0.155f;
     };
 
     explicit StretchyArm(Setup setup) : _setup(std::move(setup)) {}

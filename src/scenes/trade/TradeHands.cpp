@@ -14,12 +14,13 @@ struct HandStyle {
     float spread;   ///< From there to either hand.
     float forward;  ///< The z in which the fingers point: 1 or -1.
     float size;
+    float toeIn;     ///< Degrees by which the fingers point to the middle.
     bool hasSleeve;  ///< Otherwise an arm reaches for it.
 };
 
-constexpr HandStyle kOpponentStyle{.rest = {0, 2.21f, 2.17f}, .spread = 1.12f, .forward = -1, .size = 0.26f};
+constexpr HandStyle kOpponentStyle{.rest = {0, 2.21f, 2.16f}, .spread = 1.0f, .forward = -1, .size = 0.26f, .toeIn = -8};
 constexpr HandStyle kPlayerStyle{
-    .rest = {0, 2.5f, -3.5f}, .spread = 0.7f, .forward = 1, .size = 0.33f, .hasSleeve = true};
+    .rest = {0, 2.5f, -3.5f}, .spread = 0.7f, .forward = 1, .size = 0.33f, .toeIn = 24, .hasSleeve = true};
 
 /// A hand's origin is the spot under its fingers with which it touches things.
 struct Hand {
@@ -30,7 +31,7 @@ struct Hand {
 Hand AddHand(GameObject& parent, std::string name, const HandStyle& style, float side, const std::string& model) {
     GameObject& root = parent.AddChild(std::move(name), {side * style.spread, 0, 0});
     GameObject& pose = root.AddChild("Lift").AddChild("Pose");
-    pose.GetTransform().SetLocalEulerAngles({0, style.forward > 0 ? 0 : 180, 0});
+    pose.GetTransform().SetLocalEulerAngles({0, (style.forward > 0 ? 0 : 180) - side * style.forward * style.toeIn, 0});
     pose.AddChild("Wrist", Vec3(0, 0.55f, -1.15f) * style.size);
 
     GameObject& shown = pose.AddChild("Model", Vec3(0, 0.48f, -0.4f) * style.size);

@@ -58,11 +58,11 @@ void AddKitten(GameObject& level, TradingController& referee, const Transform& h
 
     const auto partOf = [&](std::string_view hand, std::string_view part) { return hands.Find(hand)->Find(part); };
     const Ref<Transform> lap = body.AddChild("Lap", {-0.55f, -0.7f, -0.3f}).GetTransform();
-    body.AddChild("Left arm", {-0.37f, 0.1f, 0})
-        .Add<StretchyArm>({.wrists = {partOf("Left paw", "Wrist"), lap}, .elbowDirection = {-1, 0.2f, 0.6f}});
-    body.AddChild("Right arm", {0.37f, 0.1f, 0})
+    body.AddChild("Left arm", {-0.34f, 0.08f, 0})
+        .Add<StretchyArm>({.wrists = {partOf("Left paw", "Wrist"), lap}, .elbowDirection = {-1, -0.35f, 0}});
+    body.AddChild("Right arm", {0.34f, 0.08f, 0})
         .Add<StretchyArm>(
-            {.wrists = {partOf("Right paw", "Wrist"), partOf("Glove", "Wrist")}, .elbowDirection = {1, 0.2f, 0.6f}});
+            {.wrists = {partOf("Right paw", "Wrist"), partOf("Glove", "Wrist")}, .elbowDirection = {1, -0.35f, 0}});
 
     seat.Add<OpponentPuppet>({
         .referee = referee,

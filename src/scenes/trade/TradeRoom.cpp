@@ -12,7 +12,8 @@ constexpr float kRoomScale = 0.52f;
 GameObject& AddScenery(GameObject& parent, std::string name, std::string model, Vec3 position, float scale = 1) {
     GameObject& object = parent.AddChild(std::move(name), position);
     object.GetTransform().SetLocalScale(scale);
-    object.Add<MeshRenderer>({.model = std::move(model), .castsShadow = false});
+    // The table throws no shadow, so those of what is on it would lie about the room alone.
+    object.Add<MeshRenderer>({.model = std::move(model), .castsShadow = false, .receivesShadow = false});
     return object;
 }
 

@@ -33,11 +33,11 @@ struct ButtonRow {
 };
 
 constexpr ButtonRow kPlayerRow{.z = -1.8f, .spacing = 0.79f, .radius = 0.315f};
-constexpr ButtonRow kOpponentRow{.z = 1.93f, .spacing = 0.61f, .radius = 0.25f};
+constexpr ButtonRow kOpponentRow{.z = 1.82f, .spacing = 0.61f, .radius = 0.25f};
 
 // Where the toys' centres stay.
-constexpr Rect kPlayerArea{{-1.28f, -1.06f}, {1.28f, -0.44f}};
-constexpr Rect kOpponentArea{{-1.28f, 0.44f}, {1.28f, 1.32f}};
+constexpr Rect kPlayerArea{{-1.28f, -1.0f}, {1.28f, -0.44f}};
+constexpr Rect kOpponentArea{{-1.28f, 0.44f}, {1.28f, 1.2f}};
 
 struct ButtonKind {
     const char* name;
@@ -86,7 +86,7 @@ GameObject& AddCaptions(GameObject& table) {
     captions.SetActive(false);
     const auto caption = [&](const ButtonKind& kind) -> Ref<WorldText> {
         return captions.AddChild(kind.name, {kind.column * kPlayerRow.spacing, 0, 0})
-            .Add<WorldText>({.text = kind.name, .size = 0.135f, .outlineWidth = 0.09f, .facesCamera = true});
+            .Add<WorldText>({.text = kind.name, .size = 0.135f, .outlineWidth = 0.06f, .facesCamera = true});
     };
     captions.Add<ButtonTextsElement>({.texts = {caption(kReject), caption(kRequest), caption(kApprove)}});
     return captions;

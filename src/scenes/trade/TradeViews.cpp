@@ -84,7 +84,7 @@ void TradeViews::BuildSpeechBubble(GameObject& panel) {
         .container = bubble.GetTransform(),
         .outline = bubble,
         .image = Labels::Icon(bubble, Place::Left({80, 25}, {92, 92}), ""),
-        .text = Labels::Paragraph(bubble, Place::Left({250, 25}, {236, 104}), "", 46, kWhite),
+        .text = Labels::Paragraph(bubble, Place::Left({252, 25}, {246, 104}), "", 41, kWhite),
         .sayings = {{Trade, Say("trade", "trade", "Trade!", Skins::kGreen.lip)},
                     {AddMore, Say("add_more", "more", "Add more!", Palette::kInk)},
                     {YouAreBoring, Say("boring", "more", "You are boring!", kImpatient)},
