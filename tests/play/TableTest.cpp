@@ -1,6 +1,8 @@
 #include "engine/visuals/MeshRenderer.h"
 #include "game/props/slider/PropSliderItemElement.h"
+#include "game/trading/BarvonneLevelBehaviour.h"
 #include "game/trading/TableBehaviour.h"
+#include "game/ui/trade/ProfitProgress.h"
 #include "game/ui/trade/TradeIndicator.h"
 #include "play/TradeTest.h"
 
@@ -113,11 +115,34 @@ TEST_F(TableTest, ACrowdOfToysComesToRestUprightOnItsOwnHalf) {
         for (const auto& toy : side < 0 ? referee->PropsPlacedByPlayer() : referee->PropsPlacedByOpponent()) {
             const Vec3 position = toy->GetTransform().Position();
             SCOPED_TRACE(toy->Data().Model());
-            EXPECT_LT(std::abs(position.x), 1.55f);
-            EXPECT_THAT(position.z * side, testing::AllOf(testing::Gt(0.15f), testing::Lt(1.55f)));
+            EXPECT_LT(std::abs(position.x), 1.42f);
+            EXPECT_THAT(position.z * side, testing::AllOf(testing::Gt(0.15f), testing::Lt(1.42f)));
             EXPECT_THAT(position.y, testing::AllOf(testing::Gt(2.2f), testing::Lt(3.2f)));
             EXPECT_GT(toy->GetTransform().Up().y, 0.5f);
         }
+    }
+}
+
+TEST_F(TableTest, TheOpponentsHandFetchesASecondToyOnlyOnceTheFirstIsDown) {
+    SitDownAlone(R"({"cuteHandEnabled":false})");
+    opponent->ForcePlace(0.2f, 0);
+    opponent->ForcePlace(0.2f, 0);
+    ASSERT_TRUE(driver->WaitUntil([&] { return !referee->PropsPlacedByOpponent().empty(); }));
+    driver->Wait(0.3f);
+    EXPECT_EQ(referee->PropsPlacedByOpponent().size(), 1u);
+    driver->Wait(0.5f);
+    EXPECT_EQ(referee->PropsPlacedByOpponent().size(), 2u);
+    EXPECT_TRUE(opponent->IsReady());
+}
+
+TEST_F(TableTest, TheProfitBarLightsAStarWhileTheProfitIsAtItsRatio) {
+    SitDown(R"({"progressBarDisabled":false,"integerStarRatioData":"10,30,60"})");
+    OpenTrade();
+    for (const auto& [ratio, stars] : {std::pair{0.05f, 0}, {0.35f, 2}, {0.4f, 2}, {0.2f, 1}}) {
+        BarvonneLevelBehaviour::FireProfitUpdate(ratio);
+        driver->Wait(0.6f);
+        const auto isLit = [](const auto& mark) { return mark->IsStarShown(); };
+        EXPECT_EQ(std::ranges::count_if(Scene::FindAll<ProgressThresholdElement>(), isLit), stars) << ratio;
     }
 }
 

@@ -73,6 +73,19 @@ TEST_F(BubbleTest, OffersThePackAfterTheLastClaimedOne) {
     EXPECT_EQ(nextAfter(packs.back()->ID().ToString()), nullptr);
 }
 
+TEST_F(BubbleTest, AWatchedVideoOffersThePackAndTakingItClaimsIt) {
+    SitDown(R"({"bubbleRewardedGameEnabled":true})");
+    OpenTrade();
+    const PropPack* pack = RewardedBubbleBehaviour::GetNextPropPack();
+    const int owned = OwnedCount();
+    Press("Bubble");
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->Popup() == "BubbleItemPackPopup"; }));
+    ASSERT_TRUE(PlayUntil([&] { return driver->Popup().empty(); }, Offers::Take));
+    EXPECT_TRUE(PlayerData::ClaimedPacksConsecutiveProgress().Contains(pack->ID().ToString()));
+    EXPECT_GT(OwnedCount(), owned);
+    EXPECT_FALSE(driver->FindTarget("Bubble"));
+}
+
 TEST_F(BubbleTest, LeavesAsSoonAsThePlayersApprovalIsSeenToEndTheLevel) {
     SitDownAlone(R"({"bubbleRewardedGameEnabled":true})");
     DragCard();

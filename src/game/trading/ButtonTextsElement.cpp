@@ -17,6 +17,7 @@ void ButtonTextsElement::OnEnable() {
 
 void ButtonTextsElement::ApplySettings() {
     const bool whiteTable = GameConfig::WhiteTableEnabled();
+    _setup.plates->SetActive(whiteTable && GameConfig::TradeButtonTextEnable());
     for (size_t index = 0; index < _setup.texts.size(); ++index) {
         WorldText& text = *_setup.texts[index];
         text.GetObject().SetActive(GameConfig::TradeButtonTextEnable());

@@ -11,6 +11,7 @@ class ButtonTextsElement : public Component {
 public:
     struct Setup {
         std::array<Ref<WorldText>, 3> texts;  ///< Reject, request, approve.
+        Ref<GameObject> plates;               ///< Behind the texts, whose tints would be lost on the white table.
     };
 
     explicit ButtonTextsElement(Setup setup) : _setup(std::move(setup)) {}

@@ -13,9 +13,10 @@ namespace {
 constexpr float kSettleSeconds = 2;  ///< After the last arrival; a crowd would never stop jostling by itself.
 constexpr float kCalmDownSeconds = 0.6f;
 constexpr float kMostYaw = 16;
-constexpr float kExtraGravity = 14;  ///< At the table's scale, real gravity looks like the moon's.
-constexpr float kSpreadRate = 7;     ///< Speed for each unit of overlap.
-constexpr float kFenceRate = 16;     ///< Speed for each unit beyond the area.
+constexpr float kExtraGravity = 14;     ///< At the table's scale, real gravity looks like the moon's.
+constexpr float kSpreadRate = 7;        ///< Speed for each unit of overlap.
+constexpr float kFenceRate = 16;        ///< Speed for each unit beyond the area.
+constexpr Vec2 kFenceGive{0.1f, 0.2f};  ///< However hard a crowd pushes, no toy gets further out than this.
 constexpr float kMostSpeed = 3.5f;
 constexpr float kRightingRate = 12;  ///< Turning speed for each radian off the resting pose.
 
@@ -37,6 +38,7 @@ void ToyPen::FixedUpdate() {
 
     for (const Toy& toy : _toys) {
         if (!Tweens::IsTweening(toy.prop->GetTransform())) {
+            Confine(toy);
             Steer(toy);
             continue;
         }
@@ -62,6 +64,14 @@ Vec2 ToyPen::Crowding(const Toy& toy) const {
         push += Normalized(away + Vec2(side * 0.15f, 0)) * overlap;
     }
     return push;
+}
+
+void ToyPen::Confine(const Toy& toy) const {
+    const Vec2 spot = SpotOf(toy);
+    const Vec2 back = glm::clamp(spot, _setup.area.min - kFenceGive, _setup.area.max + kFenceGive) - spot;
+    if (back == Vec2(0)) return;
+    Transform& transform = toy.prop->GetTransform();
+    transform.SetPosition(transform.Position() + GetTransform().Rotation() * Vec3(back.x, 0, back.y));
 }
 
 void ToyPen::Steer(const Toy& toy) const {

@@ -32,6 +32,7 @@ private:
     void FixedUpdate() override;
     Vec2 SpotOf(const Toy& toy) const;
     Vec2 Crowding(const Toy& toy) const;
+    void Confine(const Toy& toy) const;
     void Steer(const Toy& toy) const;
 
     Setup _setup;

@@ -18,7 +18,8 @@ struct HandStyle {
     bool hasSleeve;  ///< Otherwise an arm reaches for it.
 };
 
-constexpr HandStyle kOpponentStyle{.rest = {0, 2.21f, 2.16f}, .spread = 1.0f, .forward = -1, .size = 0.26f, .toeIn = -8};
+constexpr HandStyle kOpponentStyle{
+    .rest = {0, 2.21f, 2.16f}, .spread = 1.0f, .forward = -1, .size = 0.26f, .toeIn = -8};
 constexpr HandStyle kPlayerStyle{
     .rest = {0, 2.5f, -3.5f}, .spread = 0.7f, .forward = 1, .size = 0.33f, .toeIn = 24, .hasSleeve = true};
 

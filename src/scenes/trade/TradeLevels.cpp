@@ -47,12 +47,12 @@ void AddIntro(GameObject& level) {
 void AddKitten(GameObject& level, TradingController& referee, const Transform& hands, Transform& table) {
     GameObject& seat = level.AddChild("Kitten", TradeLayout::kOpponentSeat);
     seat.AddChild("Stool", {0, 0, 0.15f}).Add<MeshRenderer>({.model = "opponent/stool", .castsShadow = false});
-    GameObject& body = seat.AddChild("Body", {0, 2.18f, 0});
+    GameObject& body = seat.AddChild("Body", {0, 2.14f, 0});
     GameObject& hoodie = body.AddChild("Hoodie");
     hoodie.GetTransform().SetLocalEulerAngles({12, 0, 0}).SetLocalScale(0.6f);
     hoodie.Add<MeshRenderer>({.model = "opponent/hoodie"});
 
-    GameObject& neck = body.AddChild("Neck", {0, 0.36f, 0.05f});
+    GameObject& neck = body.AddChild("Neck", {0, 0.3f, 0});
     GameObject& head = neck.AddChild("Head", {0, 0.3f, 0.14f});
     head.GetTransform().SetLocalEulerAngles({30, 0, 0}).SetLocalScale(0.63f);
 

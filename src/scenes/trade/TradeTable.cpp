@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/physics/Colliders.h"
 #include "engine/visuals/MeshRenderer.h"
+#include "engine/visuals/WorldSprite.h"
 #include "engine/visuals/WorldText.h"
 #include "game/foundation/ItemDropAreaBehaviour.h"
 #include "game/foundation/Layers.h"
@@ -84,11 +85,16 @@ TableBehaviour::Buttons AddButtonRow(GameObject& table, const std::string& shape
 GameObject& AddCaptions(GameObject& table) {
     GameObject& captions = table.AddChild("Captions", {0, 0.12f, kPlayerRow.z - 0.44f});
     captions.SetActive(false);
+    GameObject& plates = captions.AddChild("Plates", {0, -0.02f, 0.023f});
     const auto caption = [&](const ButtonKind& kind) -> Ref<WorldText> {
+        plates.AddChild("Plate", {kind.column * kPlayerRow.spacing, 0, 0})
+            .Add<WorldSprite>(
+                {.sprite = Assets::GetSprite("trade/caption_plate"), .height = 0.19f, .facesCamera = true});
         return captions.AddChild(kind.name, {kind.column * kPlayerRow.spacing, 0, 0})
             .Add<WorldText>({.text = kind.name, .size = 0.135f, .outlineWidth = 0.06f, .facesCamera = true});
     };
-    captions.Add<ButtonTextsElement>({.texts = {caption(kReject), caption(kRequest), caption(kApprove)}});
+    captions.Add<ButtonTextsElement>(
+        {.texts = {caption(kReject), caption(kRequest), caption(kApprove)}, .plates = plates});
     return captions;
 }
 

@@ -7,6 +7,10 @@
 #include "game/flow/GameController.h"
 #include "game/trading/BarvonneLevelBehaviour.h"
 
+bool ProgressThresholdElement::IsStarShown() const {
+    return _setup.star->IsActiveSelf();
+}
+
 void ProgressThresholdElement::ToggleStar(bool shown) {
     _setup.star->SetActive(shown);
 }

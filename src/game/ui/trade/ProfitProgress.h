@@ -16,6 +16,7 @@ public:
 
     explicit ProgressThresholdElement(Setup setup) : _setup(std::move(setup)) {}
 
+    bool IsStarShown() const;
     void ToggleStar(bool shown);
     void ToggleIndicator(bool shown);
     void SetPosition(Vec2 anchoredPosition);
