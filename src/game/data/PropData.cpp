@@ -1,10 +1,19 @@
 #include "game/data/PropData.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/visuals/Material.h"
 #include "game/data/GameConfig.h"
 #include "game/flow/GameController.h"
 #include "game/meta/IEconomyController.h"
+
+namespace {
+
+/// With none, a new player would have nothing to trade and no way on.
+int FreeItemCount() { return std::max(GameConfig::FreeItemUnlockedDefaultCount().Value(), 1); }
+
+}  // namespace
 
 std::shared_ptr<const Texture> PropData::Sprite() const {
     return Assets::GetSprite(_setup.model);
@@ -24,7 +33,7 @@ int PropData::GetValue() const {
 
 int PropData::DefaultCount() const {
     switch (_setup.unlockType) {
-        case UnlockType::Unlocked: return GameConfig::FreeItemUnlockedDefaultCount();
+        case UnlockType::Unlocked: return FreeItemCount();
         case UnlockType::Pack:
         case UnlockType::Coin:
         case UnlockType::Rewarded: return 0;
@@ -34,7 +43,7 @@ int PropData::DefaultCount() const {
 
 int PropData::IncreaseCount() const {
     switch (_setup.unlockType) {
-        case UnlockType::Unlocked: return GameConfig::FreeItemUnlockedDefaultCount();
+        case UnlockType::Unlocked: return FreeItemCount();
         case UnlockType::Coin: return GameConfig::CoinItemDefaultCount();
         case UnlockType::Rewarded: return GameConfig::RewardedItemDefaultCount();
         case UnlockType::Pack: break;

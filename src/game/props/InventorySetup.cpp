@@ -56,7 +56,9 @@ InventoryItem ToClassicLayout(const InventoryItem& fresh) {
 
 void CheckPropData() {
     const bool tabs = GameController::TabSystemEnabled();
-    if (PlayerData::IsTabSystemActive() == tabs) return;
+    // A save whose props could not be read gets a new set, or there would be nothing to trade.
+    const bool ownsAnything = FindOwned([](const PropData&) { return true; });
+    if (PlayerData::IsTabSystemActive() == tabs && ownsAnything) return;
     PlayerData::SetIsTabSystemActive(tabs);
 
     std::vector<InventoryItem> props =
