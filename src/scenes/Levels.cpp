@@ -2,6 +2,9 @@
 
 #include "engine/scene/Templates.h"
 #include "scenes/minigames/BurnLevel.h"
+#include "scenes/minigames/CleaningLevel.h"
+#include "scenes/minigames/GratingLevel.h"
+#include "scenes/minigames/TrimLevel.h"
 #include "scenes/minigames/MatchLevel.h"
 #include "scenes/minigames/SortLevel.h"
 #include "scenes/popit/PopItLevels.h"
@@ -13,6 +16,9 @@ void RegisterLevels() {
     Templates::Register("Levels/Level_FidgetSort", BuildSortLevel);
     Templates::Register("Levels/Level_FidgetBurn", BuildBurnLevel);
     Templates::Register("Levels/Level_FidgetMatch", BuildMatchLevel);
+    Templates::Register("Levels/Level_FidgetCleaning", BuildCleaningLevel);
+    Templates::Register("Levels/Level_FidgetTrim", BuildTrimLevel);
+    Templates::Register("Levels/Level_Grating", BuildGratingLevel);
     Templates::Register("Levels/Level_PopIt", BuildPopItLevel);
     Templates::Register("Levels/Level_MegaPopIt", BuildMegaPopItLevel);
 }

@@ -20,11 +20,9 @@ TEST_F(DamageTest, AnUnreadableInventoryIsReplaced) {
 
 TEST_F(DamageTest, TheTutorialCanBePlayedUnderOddSettings) {
     for (const char* settings : {R"({"freeItemUnlockedDefaultCount":0})", R"({"sliderActionType":0})"}) {
-        const TemporaryFolder save;
-        options.dataDir = save.Path();
+        ForgetSave();
         Launch(settings);
         EXPECT_EQ(Play(1).front().name, "Tutorial") << settings;
-        Quit();
     }
 }
 

@@ -54,6 +54,11 @@ void PlayTest::Quit() {
     game.reset();
 }
 
+void PlayTest::ForgetSave() {
+    Quit();
+    std::filesystem::remove_all(folder.Path());
+}
+
 void PlayTest::Restart() {
     Start({});
 }

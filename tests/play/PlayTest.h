@@ -25,6 +25,8 @@ protected:
     /// The action runs once the save is loaded and before the level is.
     void LaunchInLevel(const std::string& level, const std::string& settingChanges = "{}", const Action& prepare = {});
     void Quit();
+    /// Quits and empties the data folder, so that the next launch is a first one.
+    void ForgetSave();
     /// Quits, and launches again over the same save with the same options.
     void Restart();
 

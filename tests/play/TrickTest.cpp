@@ -52,6 +52,7 @@ TEST_F(TrickTest, EndsInOneExchangeWhateverTheNumbers) {
         const std::string settings = fmt::format(R"({{"trickValueCoef":{},"tierPrices":"{}"}})", each.coefficient,
                                                  fmt::join(std::vector(12, each.price), ","));
         SCOPED_TRACE(settings);
+        ForgetSave();
         SitDown(settings);
         OpenTrade();
         Scene::Find<TrickBehaviour>()->StartTrick();

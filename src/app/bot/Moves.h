@@ -23,3 +23,6 @@ void SteerPipe(Driver& driver, Vec3 place);
 void PlayPopIt(Driver& driver);
 bool OpenChests(Driver& driver, Offers offers);
 void PlayTrade(Driver& driver);
+void PlayCleaning(Driver& driver);
+void PlayTrim(Driver& driver);
+void PlayGrating(Driver& driver);

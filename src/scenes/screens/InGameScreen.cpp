@@ -1,6 +1,7 @@
 #include "game/minigames/popit/PopItProgress.h"
 #include "game/minigames/popit/mega/MegaPopItMovingCoinAnimator.h"
 #include "game/minigames/popit/mega/MegaPopItTimer.h"
+#include "game/minigames/cleaning/LevelProgressUIController.h"
 #include "game/ui/panels/InGamePanel.h"
 #include "game/ui/trade/SuccessWordsElement.h"
 #include "scenes/kit/Kit.h"
@@ -21,6 +22,8 @@ void BuildInGamePanel(GameObject& screen) {
     panel.popProgress = PopItViews::BuildProgress(screen);
     panel.megaTimer = PopItViews::BuildTimer(screen);
     panel.megaMovingCoinAnimator = PopItViews::BuildCoinFlights(screen);
+    const auto progress = Controls::ProgressBar(screen, Place::Top({0, -215}, {620, 64}), Skins::kBlue);
+    screen.Add<LevelProgressUIController>(ProgressElement{progress.root, progress.fill});
     AddLeaderboardButton(screen, screen, Place::TopLeft({80, -205}, Buttons::kIconSize));
     screen.Add<InGamePanel>(std::move(panel));
 }

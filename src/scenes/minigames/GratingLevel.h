@@ -1,0 +1,5 @@
+#pragma once
+
+class GameObject;
+
+void BuildGratingLevel(GameObject& root);
