@@ -4,9 +4,9 @@
 #include "scenes/minigames/BurnLevel.h"
 #include "scenes/minigames/CleaningLevel.h"
 #include "scenes/minigames/GratingLevel.h"
-#include "scenes/minigames/TrimLevel.h"
 #include "scenes/minigames/MatchLevel.h"
 #include "scenes/minigames/SortLevel.h"
+#include "scenes/minigames/TrimLevel.h"
 #include "scenes/popit/PopItLevels.h"
 #include "scenes/trade/TradeLevels.h"
 

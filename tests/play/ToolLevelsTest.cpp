@@ -20,7 +20,8 @@ protected:
 
     /// Rises as the level is played.
     static float Progress() {
-        if (const auto plant = Scene::Find<WeedPlantBehaviour>(Search::IncludeInactive)) return -std::ssize(plant->Weeds());
+        if (const auto plant = Scene::Find<WeedPlantBehaviour>(Search::IncludeInactive))
+            return -std::ssize(plant->Weeds());
         if (const auto toy = Scene::Find<FidgetBehaviour>(Search::IncludeInactive)) return toy->Progress();
         return Scene::Find<FidgetGratingLevelBehaviour>(Search::IncludeInactive)->Progress();
     }

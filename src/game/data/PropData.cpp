@@ -11,7 +11,9 @@
 namespace {
 
 /// With none, a new player would have nothing to trade and no way on.
-int FreeItemCount() { return std::max(GameConfig::FreeItemUnlockedDefaultCount().Value(), 1); }
+int FreeItemCount() {
+    return std::max(GameConfig::FreeItemUnlockedDefaultCount().Value(), 1);
+}
 
 }  // namespace
 

@@ -34,7 +34,7 @@ void AddBathroom(GameObject& root) {
     Playroom::AddScenery(root, "cleaning/tub", {0, kFloorY, 0.2f}, 1.05f);
     Playroom::AddScenery(root, "toys/duck", {1.55f, -1.45f, -0.75f}, 0.33f).GetTransform().Rotate({0, 25, 0});
 
-    const Vec4 bubbles[] = {{-2, 1.9f, 1.5f, 0.34f}, {-1.4f, 2.6f, 1.5f, 0.2f},  {1.9f, 2.2f, 1.5f, 0.42f},
+    const Vec4 bubbles[] = {{-2, 1.9f, 1.5f, 0.34f},  {-1.4f, 2.6f, 1.5f, 0.2f},   {1.9f, 2.2f, 1.5f, 0.42f},
                             {2.3f, 0.9f, 1.5f, 0.2f}, {-2.3f, -0.3f, 1.5f, 0.24f}, {0.9f, 2.9f, 1.5f, 0.16f}};
     for (const Vec4& bubble : bubbles) {
         Transform& ball = Playroom::AddScenery(root, "cleaning/bubble", bubble, bubble.w).GetTransform();
@@ -66,7 +66,7 @@ WaterJetToolBehaviour& AddWaterJet(GameObject& root) {
     surface.Add<BoxCollider>({.size = {30, 30, 1}, .isTrigger = true});
 
     // The tool's origin is what the finger aims at, so the gun hangs below it and leaves the spot in view.
-    constexpr Vec3 kRest{0.6f, -0.9f, kNozzleZ};
+    constexpr Vec3 kRest{1.1f, 0.3f, kNozzleZ};
     constexpr Vec3 kMuzzle{0, -0.75f, -0.9f};
     constexpr Vec3 kLanding{0, 0, 0.5f};
     GameObject& holder = root.AddChild("Water jet");
@@ -80,8 +80,7 @@ WaterJetToolBehaviour& AddWaterJet(GameObject& root) {
     auto& behaviour = holder.Add<WaterJetToolBehaviour>({
         .tool = {tool.GetTransform(), 22},
         .waterJetParticle = jet,
-        .paintSphere = tool.AddChild("Landing", kLanding).GetTransform(),
-        .paintRadius = 0.42f,
+        .paintRadius = 0.34f,
         .movementLayer = MaskOf(kDragReferenceLayer),
         .propLayer = MaskOf(kPropLayer),
         .defaultToolPoint = kRest,

@@ -39,15 +39,19 @@ private:
 void AddGarden(GameObject& root) {
     GameObject& wall = Playroom::Build(
         root, {.pitch = 18, .distance = 15, .floorY = kFloorY, .wallZ = 3, .wall = "playroom/wall_pink"});
-    wall.GetTransform().SetLocalEulerAngles(Vec3(0));
-    Playroom::AddScenery(wall, "room/window", {0, 3.7f, -0.1f}, 1.3f);
+    wall.GetTransform().SetLocalEulerAngles(Vec3(0)).SetLocalScale(1.12f);
+    Playroom::AddScenery(wall, "room/window", {0, 3.9f, -0.1f}, 1.15f);
     for (const float x : {-2.35f, 2.35f}) Playroom::AddScenery(root, "room/plant", {x, kFloorY, 2.1f}, 0.9f);
 
     GameObject& basket = Playroom::AddScenery(root, "trim/basket", {0, kFloorY, 0});
     basket.SetTag(WeedOnPlantBehaviour::kBasketTag);
     basket.Add<BoxCollider>({.size = {5, 1, 5}, .center = {0, -0.2f, 0}});
     basket.Add<SphereCollider>({.radius = 0.95f, .center = {0, 0.6f, 0}});  // The pot.
-    Playroom::AddPen(root, {{-1.65f, kFloorY, -1.65f}, {1.65f, 4, 1.65f}});
+    for (const float turn : {0.0f, 45.0f}) {                                // Two square pens make a nearly round one.
+        GameObject& rim = root.AddChild("Rim");
+        rim.GetTransform().SetLocalEulerAngles({0, turn, 0});
+        Playroom::AddPen(rim, {{-1.55f, kFloorY, -1.55f}, {1.55f, 4, 1.55f}});
+    }
 }
 
 void AddWeed(GameObject& plant, Vec3 direction, const char* model) {
@@ -68,7 +72,8 @@ void AddPlant(GameObject& root) {
     plant.Add<MeshRenderer>({.model = "trim/cactus"});
     for (int index = 0; index < kWeeds; ++index) {
         const float latitude = Lerp(-32.0f, 58.0f, index / (kWeeds - 1.0f));
-        AddWeed(plant, Euler(-latitude, index * kGoldenAngle, 0) * kForward, index % 2 ? "trim/thistle" : "trim/dandelion");
+        AddWeed(plant, Euler(-latitude, index * kGoldenAngle, 0) * kForward,
+                index % 2 ? "trim/thistle" : "trim/dandelion");
     }
     plant.Add<WeedPlantBehaviour>({.rotateTime = 6});
 

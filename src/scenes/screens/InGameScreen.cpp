@@ -1,7 +1,7 @@
+#include "game/minigames/cleaning/LevelProgressUIController.h"
 #include "game/minigames/popit/PopItProgress.h"
 #include "game/minigames/popit/mega/MegaPopItMovingCoinAnimator.h"
 #include "game/minigames/popit/mega/MegaPopItTimer.h"
-#include "game/minigames/cleaning/LevelProgressUIController.h"
 #include "game/ui/panels/InGamePanel.h"
 #include "game/ui/trade/SuccessWordsElement.h"
 #include "scenes/kit/Kit.h"

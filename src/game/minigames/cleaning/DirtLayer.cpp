@@ -20,7 +20,9 @@ Rgba8 MudAt(Vec2 place) {
     return Rgba8::From(Lerp(kFilm, clod, InverseLerp(-0.12f, 0.02f, height)));
 }
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 }  // namespace
 
@@ -30,7 +32,8 @@ DirtLayer::DirtLayer(const Mesh& mesh)
       _dirty(kSize * kSize) {
     const Vec2 shift = Random::InsideUnitCircle() * 50.0f;
     const std::span<Rgba8> pixels = _texture->EditPixels();
-    for (int index = 0; index < kSize * kSize; ++index) pixels[index] = MudAt(PlaceOf(index % kSize, index / kSize) + shift);
+    for (int index = 0; index < kSize * kSize; ++index)
+        pixels[index] = MudAt(PlaceOf(index % kSize, index / kSize) + shift);
 
     MarkSurface(mesh);
     _surfaceCount = _dirtyCount = std::max<int>(std::ranges::count(_dirty, true), 1);
@@ -64,7 +67,9 @@ Vec2 DirtLayer::FirstDirtyPlace() const {
 }
 
 void DirtLayer::MarkSurface(const Mesh& mesh) {
-    const auto corner = [&](std::size_t index) { return mesh.Vertices()[mesh.Indices()[index]].uv * static_cast<float>(kSize); };
+    const auto corner = [&](std::size_t index) {
+        return mesh.Vertices()[mesh.Indices()[index]].uv * static_cast<float>(kSize);
+    };
     for (std::size_t index = 0; index + 2 < mesh.Indices().size(); index += 3) {
         const Vec2 a = corner(index), b = corner(index + 1), c = corner(index + 2);
         const glm::ivec2 low = glm::max(glm::min(a, glm::min(b, c)), 0.0f);

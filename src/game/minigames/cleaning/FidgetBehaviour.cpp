@@ -11,7 +11,9 @@ void FidgetBehaviour::Awake() {
     Renderer().EditMaterial().overlay = {_dirt.emplace(*Renderer().GetMesh()).GetTexture()};
 }
 
-MeshRenderer& FidgetBehaviour::Renderer() const { return *GetTransform().Child(0).GetObject().Get<MeshRenderer>(); }
+MeshRenderer& FidgetBehaviour::Renderer() const {
+    return *GetTransform().Child(0).GetObject().Get<MeshRenderer>();
+}
 
 void FidgetBehaviour::Wash(Vec3 point, float radius) {
     const Transform& mesh = Renderer().GetTransform();

@@ -13,8 +13,8 @@ void FidgetCleaningLevelBehaviour::Configure() {
     PlayOpeningHint(TutorialType::Drag, "Drag To Clean", true);
 
     const Placement placement{GetTransform(), _setup.fidgetSpawnPoint, kNoRotation};
-    _currentFidget =
-        Scene::Instantiate("Fidget", ListExtensions::GetRandomElement(_setup.fidgets), placement).Get<FidgetBehaviour>();
+    _currentFidget = Scene::Instantiate("Fidget", ListExtensions::GetRandomElement(_setup.fidgets), placement)
+                         .Get<FidgetBehaviour>();
     _setup.tool->ActivateTool(*this);
 }
 

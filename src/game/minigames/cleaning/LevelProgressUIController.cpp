@@ -9,7 +9,8 @@ void LevelProgressUIController::OnEnable() {
     const Ref<IProgressLevel> level = InGameController::Instance()->CurrentLevel().As<IProgressLevel>();
     if (!level) return;
     _progressElement.parentContainer->SetActive(level->DisplayProgressBar());
-    level->ProgressChanged.Subscribe(_following, [this, level](float progress) { OnProgressChanged(*level, progress); });
+    level->ProgressChanged.Subscribe(_following,
+                                     [this, level](float progress) { OnProgressChanged(*level, progress); });
     LevelBehaviour::Completed().Subscribe(_following, [this] { Reset(); });
     // The level went on while another panel was up, perhaps to its very end.
     OnProgressChanged(*level, level->Progress());

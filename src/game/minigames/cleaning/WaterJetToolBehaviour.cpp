@@ -1,5 +1,7 @@
 #include "game/minigames/cleaning/WaterJetToolBehaviour.h"
 
+#include "engine/scene/Transform.h"
+#include "engine/visuals/Camera.h"
 #include "engine/visuals/ParticleSystem.h"
 #include "game/foundation/InputController.h"
 #include "game/minigames/cleaning/FidgetBehaviour.h"
@@ -27,7 +29,10 @@ void WaterJetToolBehaviour::Update() {
     MoveTool(_newPosition, _direction);
     if (!_isCleaning) return;
     FidgetBehaviour& fidget = Level().CurrentFidget();
-    fidget.Wash(_setup.paintSphere->Position(), _setup.paintRadius);
+    // The jet lands on what the player sees behind the tool.
+    const Ray sight = Camera::Main()->ScreenPointToRay(Camera::Main()->WorldToScreenPoint(ToolTransform().Position()));
+    fidget.Wash(sight.PointAt((fidget.GetTransform().Position().z - sight.origin.z) / sight.direction.z),
+                _setup.paintRadius);
     if (_isHit) fidget.WaterRotation(_newPosition);
 }
 

@@ -12,7 +12,6 @@ public:
     struct Setup {
         BaseTool::Setup tool;
         Ref<ParticleSystem> waterJetParticle;
-        Ref<Transform> paintSphere;  ///< Where the jet lands.
         float paintRadius = 0.3f;
         LayerMask movementLayer = 0;
         LayerMask propLayer = 0;

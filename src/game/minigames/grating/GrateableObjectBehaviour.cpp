@@ -5,7 +5,8 @@
 #include "game/minigames/grating/FidgetGratingLevelBehaviour.h"
 
 void GrateableObjectBehaviour::Awake() {
-    InputController::Pressed().Subscribe(_input, [this](bool pressed) { _takeInput = pressed && IsActiveAndEnabled(); });
+    InputController::Pressed().Subscribe(_input,
+                                         [this](bool pressed) { _takeInput = pressed && IsActiveAndEnabled(); });
     InputController::Dragging().Subscribe(_input, [this](Vec2 /*position*/, Vec2 delta) {
         if (_takeInput) _pointerDeltaPosition = delta;
     });

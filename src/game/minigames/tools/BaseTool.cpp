@@ -42,4 +42,6 @@ std::vector<RaycastHit> BaseTool::BoxCastDown(const BoxCollider& box, float dist
     return Physics::BoxCastAll(box.WorldBounds(), -box.GetTransform().Up(), distance);
 }
 
-float BaseTool::FollowShare() const { return Time::kFixedStep * _tool.toolFollowSpeed; }
+float BaseTool::FollowShare() const {
+    return Time::kFixedStep * _tool.toolFollowSpeed;
+}

@@ -17,7 +17,9 @@ struct WeedEvents {
 
 }  // namespace
 
-Event<WeedOnPlantBehaviour&>& WeedOnPlantBehaviour::Dropped() { return Slot<WeedEvents>().dropped; }
+Event<WeedOnPlantBehaviour&>& WeedOnPlantBehaviour::Dropped() {
+    return Slot<WeedEvents>().dropped;
+}
 
 void WeedOnPlantBehaviour::OnTriggerEnter(Collider& other) {
     if (!_cut && other.GetObject().Tag() == kTargetTag) Fall();

@@ -14,7 +14,9 @@ struct PlantEvents {
 
 }  // namespace
 
-Event<>& WeedPlantBehaviour::AllWeedsCollected() { return Slot<PlantEvents>().allWeedsCollected; }
+Event<>& WeedPlantBehaviour::AllWeedsCollected() {
+    return Slot<PlantEvents>().allWeedsCollected;
+}
 
 void WeedPlantBehaviour::Awake() {
     WeedOnPlantBehaviour::Dropped().Subscribe(this, &WeedPlantBehaviour::SubtractWeed);
