@@ -27,6 +27,8 @@
 #include "scenes/skins/SkinShop.h"
 #include "scenes/trade/PropTemplates.h"
 #include "scenes/trade/TradeLevels.h"
+#include "scenes/tryfidgets/FidgetScreens.h"
+#include "scenes/tryfidgets/FidgetStage.h"
 #include "sdk/gamemaster/ZorbGmController.h"
 #include "sdk/runtime/ZorbLog.h"
 
@@ -80,7 +82,9 @@ void BuildScene(GameObject& root, const SceneSettings& settings) {
     BuildGameInput(root);
     BuildInventory(root);
     BuildCrossfade(root);
+    FidgetStage::Build(root);
     BuildScreens(root);
+    FidgetScreens::Build();
     BuildLeaderboard(root);
     BuildSurpriseBox(root, settings.debug);
     BuildSkinShop(root, settings.debug);

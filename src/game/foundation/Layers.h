@@ -13,6 +13,8 @@ inline constexpr Layer kDragObjectLayer{12};     ///< What a finger can pick in 
 inline constexpr Layer kDragReferenceLayer{13};  ///< The unseen surface along which it is carried.
 inline constexpr Layer kVacuumButtonLayer{14};
 
+inline constexpr Layer kFidgetLayer{20};  ///< The sandbox's squishy.
+
 inline constexpr std::string_view kTableTag = "Table";
 inline constexpr std::string_view kDragObjectTag = "DragObject";
 inline constexpr std::string_view kBeltTag = "Belt";

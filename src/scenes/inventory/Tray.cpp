@@ -1,21 +1,17 @@
 #include "scenes/inventory/Tray.h"
 
-#include "engine/ui/LinearLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "game/props/slider/InventoryPanelController.h"
 #include "game/props/slider/TabSystemItemPanelController.h"
 #include "game/ui/inventory/CategorizedItemsTabControlElement.h"
 #include "game/ui/inventory/InventoryPanel.h"
+#include "scenes/inventory/CardRow.h"
 #include "scenes/inventory/PropCard.h"
 #include "scenes/inventory/TraySlide.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/sdk/PlaceholderAds.h"
 
 namespace {
 
-constexpr float kCardsInView = 4;
-constexpr Vec2 kWindowSize{kCardsInView * (Tray::kCardSize.x + Tray::kCardGap), Tray::kCardSize.y + 24};
-constexpr Vec2 kArrowSize{68, 128};
 constexpr Vec2 kTabSize{254, 68};
 constexpr float kTabStep = 264;
 
@@ -33,56 +29,20 @@ constexpr TabLook kTabs[] = {
     {PropCategory::Tech, "TabTech", "Tech", "toys/gamepad"},
 };
 
-/// `side` is -1 for the left one and 1 for the right.
-Button& AddArrow(GameObject& page, std::string name, float side) {
-    const Vec2 at{side * (kWindowSize.x + kArrowSize.x + 4) / 2, Tray::kRowY};
-    const ButtonParts arrow =
-        Buttons::Icon(page, std::move(name), Place::Bottom(at, kArrowSize), "chevron", Skins::kGold);
-    arrow.plate->SetStyle(Skins::kGold.ButtonStyle(kArrowSize.x));
-    arrow.icon->GetRectTransform().SetSize(Vec2(56));
-    arrow.icon->GetTransform().SetLocalScale({side, 1, 1});
-    return *arrow.button;
-}
-
-/// A row of cards with its arrows and its bar, all bound to a controller on the page.
 template <class Controller, class... Extra>
 Controller& AddRow(GameObject& page, Extra... extra) {
-    GameObject& holder = Panels::Group(page, "Holder", Place::Bottom({0, Tray::kRowY}, kWindowSize));
-    const Panels::ListParts list = Panels::List(holder, "Cards", Place::Fill(), Axis::Horizontal);
-    const Padding ends{.left = Tray::kCardGap / 2, .right = Tray::kCardGap / 2};
-    auto& layout = list.content->Add<LinearLayout>({.spacing = Tray::kCardGap, .padding = ends, .fitContent = true});
-
-    Button& left = AddArrow(page, "ScrollLeft", -1);
-    Button& right = AddArrow(page, "ScrollRight", 1);
-    Slider& bar = Controls::SliderBar(page, "ScrollBar", Place::Bottom({0, kBannerHeight + 18}, {760, 28}));
-
-    const ItemPanelController::Setup setup{.row = {.cellWidth = Tray::kCardSize.x,
-                                                   .leftButton = left.GetObject(),
-                                                   .rightButton = right.GetObject(),
-                                                   .layoutGroup = layout,
-                                                   .window = list.view->GetRectTransform(),
-                                                   .holder = holder.Get<RectTransform>(),
-                                                   .slider = bar},
-                                           .defaultItem = BuildPropCard};
-    Controller& row = page.Add<Controller>(setup, extra...);
-    row.SubscribeOnSliderChanged();
-    list.view->Scrolled.Subscribe(&row, &Controller::OnScrollRectChanged);
-    left.Clicked.Subscribe(&row, &Controller::MoveLeft);
-    right.Clicked.Subscribe(&row, &Controller::MoveRight);
-    // A fling that is still coasting would fight them.
-    for (Button* arrow : {&left, &right}) arrow->Clicked.Subscribe(list.view, &ScrollView::StopMovement);
-    return row;
+    const CardRow row(page);
+    Controller& controller = page.Add<Controller>(ItemPanelController::Setup{row.parts, BuildPropCard}, extra...);
+    controller.SubscribeOnSliderChanged();
+    row.view->Scrolled.Subscribe(&controller, &Controller::OnScrollRectChanged);
+    row.BindArrows(controller);
+    return controller;
 }
 
 TabButtonElement& AddTabButton(GameObject& strip, const TabLook& look, float x) {
-    const Anchoring standing{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, Tray::kTop}, kTabSize};
-    const Controls::TabParts tab = Controls::Tab(strip, look.name, standing, look.caption, look.icon);
-    tab.idle->GetObject().SetTag(InventoryPanelController::kPanelTag);
-    tab.label->SetFontSize(36);
-    tab.icon->GetRectTransform().SetSize(Vec2(60));
-    return tab.root->Add<TabButtonElement>({.button = tab.root->Add<Button>(),
-                                            .buttonBackground = tab.idle,
-                                            .spriteData = {Skins::kGold.TabStyle(), Skins::kPurple.TabStyle()}});
+    TabButtonElement& tab = Tray::AddTab(strip, look.name, x, kTabSize, look.caption, look.icon);
+    tab.GetObject().GetInChildren<Shape>()->GetObject().SetTag(InventoryPanelController::kPanelTag);
+    return tab;
 }
 
 CategorizedItemsTabControlElement& AddTabLayout(GameObject& tray) {
@@ -102,6 +62,17 @@ CategorizedItemsTabControlElement& AddTabLayout(GameObject& tray) {
 }
 
 }  // namespace
+
+TabButtonElement& Tray::AddTab(GameObject& strip, std::string name, float x, Vec2 size, std::string caption,
+                               std::string_view icon) {
+    const Anchoring standing{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, kTop}, size};
+    const Controls::TabParts tab = Controls::Tab(strip, std::move(name), standing, std::move(caption), icon);
+    tab.label->SetFontSize(size.y * 0.53f);
+    if (tab.icon) tab.icon->GetRectTransform().SetSize(Vec2(size.y - 8));
+    return tab.root->Add<TabButtonElement>({.button = tab.root->Add<Button>(),
+                                            .buttonBackground = tab.idle,
+                                            .spriteData = {Skins::kGold.TabStyle(), Skins::kPurple.TabStyle()}});
+}
 
 InventoryPanel& Tray::Build(GameObject& canvas) {
     GameObject& tray = Panels::Group(canvas, "InventoryPanel");

@@ -3,6 +3,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/leaderboard/LeaderboardScene.h"
 #include "scenes/screens/MainPanels.h"
+#include "scenes/tryfidgets/FidgetScreens.h"
 
 void BuildMainMenuPanel(GameObject& screen) {
     MainMenuPanel::Setup menu;
@@ -18,9 +19,10 @@ void BuildMainMenuPanel(GameObject& screen) {
         menu.upwardElementTarget.elementTargets.push_back({rect, {x, -360}, true});
         return column;
     };
-    addColumn("Left", -435);
+    GameObject& left = addColumn("Left", -435);
     GameObject& right = addColumn("Right", 435);
 
+    menu.tryFidgetButton = FidgetScreens::AddMenuButton(left, Place::Sized({160, 170}));
     AddLeaderboardButton(screen, right, Place::Sized({160, 170}));
     const ButtonParts skins = Buttons::Icon(right, "Skins", Place::Sized({160, 170}), "brush", Skins::kPink, "Skins");
     skins.button->Clicked.Subscribe(screen, SkinController::OpenSkinShopPanel);

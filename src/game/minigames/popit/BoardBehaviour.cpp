@@ -29,9 +29,11 @@ void BoardBehaviour::PunchRotation(const Transform& target) {
         _parent->SetLocalRotation(_initialParentRotation);
         GetTransform().SetLocalRotation(_initialBoardRotation);
     });
-    // The tilt that an interrupted punch left behind fades during this one, or a swipe would tip the board over.
-    const Quat level = glm::inverse(_parent->LocalRotation()) * _initialParentRotation * _initialBoardRotation;
-    Tweens::LocalRotate(GetTransform(), level, kLevelOutSeconds);
+    LevelOut(_initialParentRotation * _initialBoardRotation);
+}
+
+void BoardBehaviour::LevelOut(Quat rest) {
+    Tweens::LocalRotate(GetTransform(), glm::inverse(_parent->LocalRotation()) * rest, kLevelOutSeconds);
 }
 
 Tween BoardBehaviour::PunchPivotTowards(const Transform& target) {

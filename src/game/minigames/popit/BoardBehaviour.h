@@ -33,6 +33,9 @@ protected:
     void Awake() override;
     /// Aims the pivot at the target without moving the board, and punches it in place of whatever moved the two.
     Tween PunchPivotTowards(const Transform& target);
+    /// Fades the tilt that an interrupted punch left behind, or a swipe would tip the board over. `rest` is the
+    /// board's rotation in the space that the pivot is in.
+    void LevelOut(Quat rest);
 
 private:
     Setup _setup;

@@ -77,6 +77,7 @@ void TryFidgetsItemPanelController::OnElementSelected(TryFidgetItemElementBehavi
 
 void TryFidgetsItemPanelController::SetSelectedObject(TryFidgetItemElementBehaviour& element) {
     _setup.selectionOutline->SetParent(element.GetTransform());
+    _setup.selectionOutline->GetTransform().SetAsFirstSibling();
     _setup.selectionOutline->GetObject().SetActive(true);
     SelecetedItemChanged.Raise(element.ItemID());
 }

@@ -21,10 +21,15 @@ void MainMenuPanel::Open(const std::shared_ptr<PanelParams>& params) {
     SetIsSuccess(false);
     _setup.levelText->SetText("LEVEL " + ToText(PlayerData::PlayerLevel()));
     ToggleSkinMenuButton(BarvonneLevelBehaviour::IsCurrent() && GameConfig::SkinShopEnabled());
+    ToggleTryFidgetsButton(GameConfig::TryFidgetsEnabled());
 }
 
 void MainMenuPanel::ToggleSkinMenuButton(bool shown) {
     _setup.skinMenuButton->SetActive(shown);
+}
+
+void MainMenuPanel::ToggleTryFidgetsButton(bool shown) {
+    _setup.tryFidgetButton->SetActive(shown);
 }
 
 void MainMenuPanel::OnSettingsButtonClick() {

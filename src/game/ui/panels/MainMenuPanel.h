@@ -11,6 +11,7 @@ public:
     struct Setup {
         Ref<Text> levelText;
         Ref<GameObject> skinMenuButton;
+        Ref<GameObject> tryFidgetButton;
         GameOverPanelElementTargets defaultElementTarget;
         GameOverPanelElementTargets upwardElementTarget;  ///< Clear of a mini-game's play area.
     };
@@ -23,6 +24,7 @@ public:
     void Open(const std::shared_ptr<PanelParams>& params) override;
 
     void ToggleSkinMenuButton(bool shown);
+    void ToggleTryFidgetsButton(bool shown);
     void OnSettingsButtonClick();
 
     void MoveElementsUpward() { _setup.upwardElementTarget.Execute(); }
