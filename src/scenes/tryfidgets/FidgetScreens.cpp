@@ -29,7 +29,7 @@ TryFidgetsButtonElement& AddModeSwitch(const ButtonParts& parts) {
 
 void BuildCard(GameObject& card) {
     card.Add<RectTransform>(Place::Sized(Tray::kCardSize));
-    const ButtonParts pick = Buttons::Blank(card, "Fidget", Place::Fill());
+    const ButtonParts pick = Buttons::Blank(card, "Fidget", Place::Fill(4));
     Panels::Card(pick.face, Place::Fill());
     CardLocks locks(*pick.face);
     card.Add<TryFidgetItemElement>({.itemIcon = Labels::Icon(pick.face, Place::Center({0, 8}, Vec2(190)), "")});
@@ -45,8 +45,8 @@ void BuildCard(GameObject& card) {
 }
 
 RectTransform& AddSelectionOutline(GameObject& page) {
-    GameObject& outline = Panels::Group(page, "Selection", Place::Inside({-6, -6, -10, -10}));
-    outline.Add<Shape>({.style = {.radius = 46, .face = {Skins::kGold.top, Skins::kGold.top}}, .raycastTarget = false});
+    GameObject& outline = Panels::Group(page, "Selection", Place::Fill(-6));
+    outline.Add<Shape>({.style = {.radius = 46, .face = {Skins::kGold.top, Skins::kGold.bottom}}, .raycastTarget = false});
     outline.SetActive(false);
     return *outline.Get<RectTransform>();
 }
