@@ -23,7 +23,8 @@ struct SandboxVisit {
 };
 
 void StopHint() {
-    if (const auto tutorials = TutorialController::Instance(); tutorials->IsTutorialActive()) tutorials->StopActiveTutorial();
+    if (const auto tutorials = TutorialController::Instance(); tutorials->IsTutorialActive())
+        tutorials->StopActiveTutorial();
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ void TryFidgetsButtonElement::Enter() {
     const auto inventory = InventoryPanelController::Instance();
     const auto input = InputController::Instance();
     Nav::Panel().ChangePanel(GameContentTypes::kTryFidgetsPanel);
-    Slot<SandboxVisit>() = {TutorialController::Instance()->LastTutorialData(), inventory->IsInventoryPanelEnabled(), input->Active()};
+    Slot<SandboxVisit>() = {TutorialController::Instance()->LastTutorialData(), inventory->IsInventoryPanelEnabled(),
+                            input->Active()};
     inventory->ToggleUI(false);
     InGameController::Instance()->CurrentLevel()->GetObject().Suspend();
     input->Toggle(true);  // The level may have it off.
@@ -63,9 +65,11 @@ void TryFidgetsButtonElement::Leave() {
     _tryFidgetsContainerController->GetObject().SetActive(false);
     InGameController::Instance()->CurrentLevel()->GetObject().SetActive(true);
     Uncover();
-    CoroutineController::DoAfterFixedUpdate(this, [hint = visit.lastTutorialData] { TutorialController::Instance()->Play(hint); });
+    CoroutineController::DoAfterFixedUpdate(
+        this, [hint = visit.lastTutorialData] { TutorialController::Instance()->Play(hint); });
 }
 
 void TryFidgetsButtonElement::Uncover() {
-    CoroutineController::DoAfterGivenTime(this, kCoveredSeconds, [] { CrossfadeBehaviour::Instance()->EndTransition(); });
+    CoroutineController::DoAfterGivenTime(this, kCoveredSeconds,
+                                          [] { CrossfadeBehaviour::Instance()->EndTransition(); });
 }

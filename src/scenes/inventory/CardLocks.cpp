@@ -49,14 +49,14 @@ CardLocks::CardLocks(GameObject& card)
     : videoGround(AddGround(card, Skins::kIce)), coinGround(AddGround(card, Skins::kCream)) {}
 
 void CardLocks::AddCovers(GameObject& card) {
-    videoCover = AddCover(card, "VideoLock", *videoGround);
+    videoCover = AddCover(card, "VideoCover", *videoGround);
     video = AsVideoButton(Buttons::Video(videoCover, "Watch", LockButtonPlace(), "Free"));
     const ButtonParts counted = Buttons::Video(videoCover, "Watch", LockButtonPlace(), "0/1");
     countedVideo = AsVideoButton(counted);
     count = counted.label;
 
     // A used-up free toy raises both locks, and only the coin lock shows a button: it must be in front.
-    coinCover = AddCover(card, "CoinLock", *coinGround);
+    coinCover = AddCover(card, "CoinCover", *coinGround);
     const ButtonParts priced = Buttons::Price(coinCover, "Buy", LockButtonPlace(), "0");
     buy = priced.button;
     price = priced.amount;

@@ -34,7 +34,8 @@ CardRow::CardRow(GameObject& page) {
         .cellWidth = Tray::kCardSize.x,
         .leftButton = AddArrow(page, "ScrollLeft", -1).GetObject(),
         .rightButton = AddArrow(page, "ScrollRight", 1).GetObject(),
-        .layoutGroup = list.content->Add<LinearLayout>({.spacing = Tray::kCardGap, .padding = ends, .fitContent = true}),
+        .layoutGroup =
+            list.content->Add<LinearLayout>({.spacing = Tray::kCardGap, .padding = ends, .fitContent = true}),
         .window = view->GetRectTransform(),
         .holder = holder.Get<RectTransform>(),
         .slider = Controls::SliderBar(page, "ScrollBar", Place::Bottom({0, kBannerHeight + 18}, {760, 28})),

@@ -32,11 +32,14 @@ Image& AddToy(GameObject& card) {
 void AddLocks(GameObject& card, const CardLocks& locks, GameObject& count) {
     // The sheets keep the finger off the toy.
     for (const auto& cover : {locks.videoCover, locks.coinCover}) cover->Add<Image>({.color = kClear});
-    card.Add<RewardedPropUnlockBehaviour>({.card = {{locks.videoCover, locks.video->RewardedButton()}, count},
+    // A lock that does not apply switches its own object off.
+    Panels::Group(card, "VideoLock")
+        .Add<RewardedPropUnlockBehaviour>({.card = {{locks.videoCover, locks.video->RewardedButton()}, count},
                                            .rewardedButton = locks.video,
                                            .countableRewardedButton = locks.countedVideo,
                                            .countableRewardedText = locks.count});
-    card.Add<CoinPropUnlockBehaviour>({.card = {{locks.coinCover, locks.buy}, count}, .priceText = locks.price});
+    Panels::Group(card, "CoinLock")
+        .Add<CoinPropUnlockBehaviour>({.card = {{locks.coinCover, locks.buy}, count}, .priceText = locks.price});
 }
 
 TierStarsData TierStars() {

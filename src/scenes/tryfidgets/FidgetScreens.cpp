@@ -46,7 +46,8 @@ void BuildCard(GameObject& card) {
 
 RectTransform& AddSelectionOutline(GameObject& page) {
     GameObject& outline = Panels::Group(page, "Selection", Place::Fill(-6));
-    outline.Add<Shape>({.style = {.radius = 46, .face = {Skins::kGold.top, Skins::kGold.bottom}}, .raycastTarget = false});
+    outline.Add<Shape>(
+        {.style = {.radius = 46, .face = {Skins::kGold.top, Skins::kGold.bottom}}, .raycastTarget = false});
     outline.SetActive(false);
     return *outline.Get<RectTransform>();
 }
@@ -104,13 +105,16 @@ void BuildClaimPopup(GameObject& screen) {
     Shape& well = Panels::Well(dialog.body, Place::Top({0, -450}, {780, 620}), Palette::kTrayTop);
     Panels::Burst(well, Place::Sized(Vec2(620)));
     for (const float side : {-1.0f, 1.0f}) {
-        Labels::Icon(well, Place::Center({side * 150, 10}, Vec2(200)), "coin").GetTransform().SetLocalEulerAngles({0, 0, side * -18});
+        Labels::Icon(well, Place::Center({side * 150, 10}, Vec2(200)), "coin")
+            .GetTransform()
+            .SetLocalEulerAngles({0, 0, side * -18});
     }
     Labels::Icon(well, Place::Center({0, 70}, Vec2(300)), "coin");
     Effects::AddToUi(well.GetObject(), Effects::AutoPlay(Effects::Twinkle()), Place::Sized({0, 0}), 2);
     Text& score = Labels::Title(well, Place::Bottom({0, 115}, {600, 170}), "");
 
-    const ButtonParts claim = Buttons::Main(dialog.body, "Continue", Place::Bottom({0, 155}, Buttons::kDialogSize), "Claim");
+    const ButtonParts claim =
+        Buttons::Main(dialog.body, "Continue", Place::Bottom({0, 155}, Buttons::kDialogSize), "Claim");
     screen.Add<TryFidgetClaimPopup>({.scoreText = score,
                                      .movingCoinAnimator = CoinHud::AddFlight(well, Place::Center({0, 70}, {0, 0})),
                                      .claimButton = claim.button});
@@ -125,7 +129,8 @@ void FidgetScreens::Build() {
 }
 
 GameObject& FidgetScreens::AddMenuButton(UiParent parent, const Anchoring& place) {
-    const ButtonParts parts = Buttons::Icon(parent, "TryFidgets", place, "fidgets/rainbow_popit", Skins::kPurple, "Fidgets");
+    const ButtonParts parts =
+        Buttons::Icon(parent, "TryFidgets", place, "fidgets/rainbow_popit", Skins::kPurple, "Fidgets");
     parts.button->Clicked.Subscribe(&AddModeSwitch(parts), &TryFidgetsButtonElement::OnViewChangeRequested);
     return parts.button->GetObject();
 }

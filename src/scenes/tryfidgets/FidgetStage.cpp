@@ -26,7 +26,9 @@ constexpr Vec3 kSpawnPoint{0, kPodiumTop + FidgetStage::kSpawnHeight, 0};
 class HintLift : public Component {
     static constexpr Vec2 kLift{0, 420};
 
-    static RectTransform& Hint() { return *Scene::Find<TapToPop>(Search::IncludeInactive)->GetObject().Get<RectTransform>(); }
+    static RectTransform& Hint() {
+        return *Scene::Find<TapToPop>(Search::IncludeInactive)->GetObject().Get<RectTransform>();
+    }
 
     void OnEnable() override {
         _hint = Hint();
@@ -81,7 +83,8 @@ void FidgetStage::Build(GameObject& root) {
     using enum TryFidgetObjectType;
     const ControllersDictionary controllers{
         {PopIt, toys.Add<TryFidgetsPopItGameController>()},
-        {ScaleObject, toys.Add<TryFidgetsScaleObjectGameController>({.fidgetLayer = MaskOf(kFidgetLayer), .targetScale = 1.3f})},
+        {ScaleObject,
+         toys.Add<TryFidgetsScaleObjectGameController>({.fidgetLayer = MaskOf(kFidgetLayer), .targetScale = 1.3f})},
         {FidgetSpinner, toys.Add<SpinnerController>({})},
     };
     container.Add<TryFidgetsController>({.game = {controllers, spawnPoint}, .loadCatalogue = FidgetToys::Load});

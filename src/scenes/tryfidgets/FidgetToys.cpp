@@ -44,7 +44,9 @@ GameObject& AddEntrance(GameObject& parent, float scale) {
 }
 
 void Hover(GameObject& object) {
-    Tweens::LocalMoveZ(object.GetTransform(), 0.06f, 1.6f).SetEase(Ease::InOutSine).SetLoops(Tween::kEndless, LoopType::Yoyo);
+    Tweens::LocalMoveZ(object.GetTransform(), 0.06f, 1.6f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::kEndless, LoopType::Yoyo);
 }
 
 PopBubble& AddReadyPop(GameObject& object, PopBubble::Setup parts) {
@@ -101,7 +103,9 @@ void BuildSpinner(GameObject& root, const std::string& name) {
     body.Add<MeshRenderer>({.model = name});
     GameObject& swirl = look.AddChild("Swirl", {0, 0.3f, 0});
     swirl.GetTransform().SetLocalEulerAngles(kOnItsBack);
-    look.Add<SpinnerLook>({spinner, swirl.Add<WorldSprite>({.sprite = Assets::GetSprite("spin-swirl"), .height = 2.3f * kSpinnerRadius, .color = kClear})});
+    look.Add<SpinnerLook>(
+        {spinner, swirl.Add<WorldSprite>(
+                      {.sprite = Assets::GetSprite("spin-swirl"), .height = 2.3f * kSpinnerRadius, .color = kClear})});
 }
 
 }  // namespace

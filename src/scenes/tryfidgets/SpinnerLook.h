@@ -5,7 +5,8 @@
 class SpinnerBehaviour;
 class WorldSprite;
 
-/// Makes a spinner's turning a pleasure: smooth between the physics steps, with streaks and a purr that follow its speed.
+/// Makes a spinner's turning a pleasure: smooth between the physics steps, with streaks and a purr that follow its
+/// speed.
 class SpinnerLook : public Component {
 public:
     struct Setup {
@@ -20,6 +21,6 @@ private:
     void Update() override;
 
     Setup _setup;
-    float _ahead = 0;        ///< Seconds that the frame is past the last physics step.
+    float _ahead = 0;      ///< Seconds that the frame is past the last physics step.
     float _sincePurr = 0;  ///< Degrees.
 };

@@ -9,7 +9,8 @@ using Names = std::vector<std::string>;
 TEST_F(SandboxCatalogueTest, TheRemoteListOrdersAndLocksToysAndItsBadEntriesAreSkipped) {
     LaunchInSandbox(R"({"rewardedCountEnabled":true,"tryFidgetPopitRemoteData":
         "Frog:3:4,Yoda,Burger:2:3000,Burger:2:3000,Dino:x,Fries:2,Carrot:3:many, Rainbow:0,Unicorn:0,Popsicle:1"})");
-    EXPECT_EQ(CardNames(10), (Names{"Frog", "Burger", "Burger", "Dino", "Fries", "Carrot", "Unicorn", "Popsicle", "Apple", "Avocado"}));
+    EXPECT_EQ(CardNames(10), (Names{"Frog", "Burger", "Burger", "Dino", "Fries", "Carrot", "Unicorn", "Popsicle",
+                                    "Apple", "Avocado"}));
     const auto cards = Cards();
     EXPECT_EQ(cards.size(), 25u);
     EXPECT_EQ(cards[0]->ObjectData().Data().RewardedCount(), 4);

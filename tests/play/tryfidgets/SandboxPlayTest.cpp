@@ -18,7 +18,9 @@ protected:
         });
     }
 
-    int Targets(std::string_view name) const { return std::ranges::count(driver->Targets(), name, &Driver::Target::name); }
+    int Targets(std::string_view name) const {
+        return std::ranges::count(driver->Targets(), name, &Driver::Target::name);
+    }
 
     void Pop(int count) {
         for (int pop = 0; pop < count; ++pop) ASSERT_TRUE(driver->Tap("Pop")) << pop;
@@ -26,7 +28,9 @@ protected:
 
     void Flick() { driver->Drag({900, 900}, {300, 900}, 0.15f); }
     static float SpinSpeed() { return Scene::Find<SpinnerBehaviour>()->AngularVelocity().y; }
-    static float Swell() { return Scene::Find<ScaleableObjectBehaviour>()->ScaleableObject().GetTransform().LocalScale().x; }
+    static float Swell() {
+        return Scene::Find<ScaleableObjectBehaviour>()->ScaleableObject().GetTransform().LocalScale().x;
+    }
 
     bool ClaimOpens(float seconds) {
         return driver->WaitUntil([&] { return driver->Popup() == GameContentTypes::kTryFidgetClaimPopup; }, seconds);

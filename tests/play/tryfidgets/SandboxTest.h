@@ -34,7 +34,9 @@ protected:
     }
 
     /// Those of the open page, in their order.
-    static std::vector<Ref<TryFidgetItemElementBehaviour>> Cards() { return Scene::FindAll<TryFidgetItemElementBehaviour>(); }
+    static std::vector<Ref<TryFidgetItemElementBehaviour>> Cards() {
+        return Scene::FindAll<TryFidgetItemElementBehaviour>();
+    }
 
     /// The names on the first cards.
     static std::vector<std::string> CardNames(size_t count) {

@@ -48,7 +48,8 @@ TEST_F(SandboxVisitTest, AHintWhoseLevelIsGoneIsReplayedWithoutItsAction) {
     driver->Wait(0.2f);
     Nav::Panel().ChangePanel(GameContentTypes::kMainMenuPanel);
     GameObject& oldLevel = Scene::Create("Old level");
-    TutorialController::Instance()->Play(TutorialType::Tap, oldLevel, [] { FAIL(); }, "Old hint");
+    TutorialController::Instance()->Play(
+        TutorialType::Tap, oldLevel, [] { FAIL(); }, "Old hint");
     oldLevel.Destroy();
 
     Enter();

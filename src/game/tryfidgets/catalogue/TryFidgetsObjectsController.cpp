@@ -25,14 +25,14 @@ void TryFidgetsObjectsController::UnlockObject(Guid id, TryFidgetObjectType kind
 }
 
 bool TryFidgetsObjectsController::IsSelected(Guid id, TryFidgetObjectType kind) {
-    const auto entry =
-        PlayerData::OwnedObjects().Find([&](const auto& owned) { return owned->ID() == id && owned->ObjectType() == kind; });
+    const auto entry = PlayerData::OwnedObjects().Find(
+        [&](const auto& owned) { return owned->ID() == id && owned->ObjectType() == kind; });
     return entry && entry->Selected();
 }
 
 void TryFidgetsObjectsController::ChangeSelectedItemForType(Guid id, TryFidgetObjectType kind) {
-    const auto previous =
-        PlayerData::OwnedObjects().Find([&](const auto& owned) { return owned->ObjectType() == kind && owned->Selected(); });
+    const auto previous = PlayerData::OwnedObjects().Find(
+        [&](const auto& owned) { return owned->ObjectType() == kind && owned->Selected(); });
     const auto next = FindOwned(id);
     if (!previous || !next) return;
     previous->SetSelected(false);

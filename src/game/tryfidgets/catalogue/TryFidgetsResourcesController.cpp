@@ -59,7 +59,8 @@ std::string TryFidgetsResourcesController::GetRemoteDataString(TryFidgetObjectTy
 
 ObjectDataList TryFidgetsResourcesController::GetObjectDataList(TryFidgetObjectType kind) {
     if (!_objectDataDictionary.contains(kind)) {
-        _objectDataDictionary[kind] = InitializeRemoteDataForTryFidgetObjects(kind, GetObjectDataListFromResources(kind));
+        _objectDataDictionary[kind] =
+            InitializeRemoteDataForTryFidgetObjects(kind, GetObjectDataListFromResources(kind));
     }
     return _objectDataDictionary[kind];
 }

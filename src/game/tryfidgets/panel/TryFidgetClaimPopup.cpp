@@ -60,7 +60,8 @@ void TryFidgetClaimPopup::MovingCoinAnimation() {
 }
 
 void TryFidgetClaimPopup::OnLastCoinLanded() {
-    if (!InternetConnectionController::HasConnection() || !InterstitialController::IsInterstitialReady()) return Finish();
+    if (!InternetConnectionController::HasConnection() || !InterstitialController::IsInterstitialReady())
+        return Finish();
 
     const auto finish = [this] { Finish(); };
     ZorbAdController::AdFinished().Subscribe(_waitingForAd, finish);

@@ -11,6 +11,7 @@ void TryFidgetItemElement::SetSprite(bool unlocked, std::string_view icon) {
 
 void TryFidgetItemElement::ShakeElement() {
     if (_shake.IsActive()) return;
-    _shake = Tweens::ShakeScale(GetTransform(), _setup.duration,
-                                {.strength = Vec3(_setup.strength), .vibrato = _setup.vibrato, .randomness = _setup.randomness});
+    _shake = Tweens::ShakeScale(
+        GetTransform(), _setup.duration,
+        {.strength = Vec3(_setup.strength), .vibrato = _setup.vibrato, .randomness = _setup.randomness});
 }

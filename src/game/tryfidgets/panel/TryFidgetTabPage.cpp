@@ -27,7 +27,8 @@ void TryFidgetTabPage::Open() {
     OpenProgressBar();
 }
 
-std::shared_ptr<ObjectDataWrapper> TryFidgetTabPage::Wrap(std::shared_ptr<BaseObjectData> data, TryFidgetsObjectsController& objectsController) const {
+std::shared_ptr<ObjectDataWrapper> TryFidgetTabPage::Wrap(std::shared_ptr<BaseObjectData> data,
+                                                          TryFidgetsObjectsController& objectsController) const {
     switch (_objectType) {
         case TryFidgetObjectType::PopIt: return std::make_shared<PopItObjectData>(data, objectsController);
         case TryFidgetObjectType::ScaleObject: return std::make_shared<ScaleObjectData>(data, objectsController);
@@ -41,7 +42,8 @@ void TryFidgetTabPage::OnSelectedItemChanged(Guid id) {
 
 void TryFidgetTabPage::PlayTutorial() {
     if (Nav::Panel().ActiveContentType() != GameContentTypes::kTryFidgetsPanel) return;
-    if (const auto tutorials = TutorialController::Instance(); tutorials->IsTutorialActive()) tutorials->StopActiveTutorial();
+    if (const auto tutorials = TutorialController::Instance(); tutorials->IsTutorialActive())
+        tutorials->StopActiveTutorial();
     CoroutineController::DoAfterFixedUpdate(this, [this] {
         if (IsActiveAndEnabled()) TutorialController::Instance()->Play(_hint, _hintText);
     });

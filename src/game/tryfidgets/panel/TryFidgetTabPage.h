@@ -26,7 +26,8 @@ protected:
         : _setup(std::move(setup)), _objectType(objectType), _hint(hint), _hintText(std::move(hintText)) {}
 
 private:
-    std::shared_ptr<ObjectDataWrapper> Wrap(std::shared_ptr<BaseObjectData> data, TryFidgetsObjectsController& objectsController) const;
+    std::shared_ptr<ObjectDataWrapper> Wrap(std::shared_ptr<BaseObjectData> data,
+                                            TryFidgetsObjectsController& objectsController) const;
     void OnSelectedItemChanged(Guid id);
     void PlayTutorial();
     void OpenProgressBar();
@@ -46,11 +47,13 @@ public:
 class ScaleObjectTabPage : public TryFidgetTabPage {
 public:
     explicit ScaleObjectTabPage(Setup setup)
-        : TryFidgetTabPage(std::move(setup), TryFidgetObjectType::ScaleObject, TutorialType::DragToRotate, "Drag to Scale") {}
+        : TryFidgetTabPage(std::move(setup), TryFidgetObjectType::ScaleObject, TutorialType::DragToRotate,
+                           "Drag to Scale") {}
 };
 
 class FidgetSpinnerTabPage : public TryFidgetTabPage {
 public:
     explicit FidgetSpinnerTabPage(Setup setup)
-        : TryFidgetTabPage(std::move(setup), TryFidgetObjectType::FidgetSpinner, TutorialType::DragToRotate, "Drag to Rotate") {}
+        : TryFidgetTabPage(std::move(setup), TryFidgetObjectType::FidgetSpinner, TutorialType::DragToRotate,
+                           "Drag to Rotate") {}
 };

@@ -58,7 +58,8 @@ Routine TryFidgetsItemPanelController::SelectFirstUnlocked() {
     co_await Wait::Until(hasElements);
     TryFidgetItemElementBehaviour::Clicked().Subscribe(this, &TryFidgetsItemPanelController::OnElementSelected);
 
-    const auto unlocked = std::ranges::find_if(_elements, [](const auto& element) { return element->UnlockStatus() == UnlockType::Unlocked; });
+    const auto unlocked = std::ranges::find_if(
+        _elements, [](const auto& element) { return element->UnlockStatus() == UnlockType::Unlocked; });
     const Ref<TryFidgetItemElementBehaviour> first = unlocked == _elements.end() ? _elements.front() : *unlocked;
     if (first->ItemID().IsEmpty()) co_return;
     OnElementSelected(*first);

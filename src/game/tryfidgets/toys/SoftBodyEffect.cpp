@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr float kReach = 0.45f;                ///< Of the dent, as a share of the body's size.
+constexpr float kReach = 0.45f;              ///< Of the dent, as a share of the body's size.
 constexpr Vec3 kBulge{0.3f, -0.24f, -0.1f};  ///< The body's growth for each unit of depth.
-constexpr float kLean = 0.55f;                 ///< How much of a sideways pull its top follows.
+constexpr float kLean = 0.55f;               ///< How much of a sideways pull its top follows.
 
 }  // namespace
 

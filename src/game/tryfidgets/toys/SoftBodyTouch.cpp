@@ -23,7 +23,8 @@ void SoftBodyTouch::OnEnable() {
 }
 
 void SoftBodyTouch::Touch(Vec2 screenPoint) {
-    const auto hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(screenPoint), Physics::kUnlimited, MaskOf(kFidgetLayer));
+    const auto hit =
+        Physics::Raycast(Camera::Main()->ScreenPointToRay(screenPoint), Physics::kUnlimited, MaskOf(kFidgetLayer));
     if (!hit) return LetGo();
 
     const Vec3 point = GetTransform().InverseTransformPoint(hit->point);

@@ -62,8 +62,9 @@ void SpinnerBehaviour::FixedUpdate() {
 void SpinnerBehaviour::SetAngularDrag() {
     _angularDragTweener.Kill();
     const float seconds = std::abs(_spinSpeed) * _setup.rotateDurationMultiplier;
-    _angularDragTweener = Tweens::Value(this, _spinSpeed, 0.0f, seconds, [this](float speed) { _spinSpeed = speed; })
-                              .OnComplete(this, &SpinnerBehaviour::Stop);
+    _angularDragTweener = Tweens::Value(this, _spinSpeed, 0.0f, seconds, [this](float speed) {
+                              _spinSpeed = speed;
+                          }).OnComplete(this, &SpinnerBehaviour::Stop);
 }
 
 void SpinnerBehaviour::SetHapticInterval() {

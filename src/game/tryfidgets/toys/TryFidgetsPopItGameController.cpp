@@ -20,7 +20,8 @@ constexpr float kTurnOverSeconds = 0.75f;
 
 void TryFidgetsPopItGameController::Initialize() {
     InputController::PointerUp().Subscribe(this, [this] { AdjustFidgetRotation(); });
-    TryFidgetPopItPlayerBehaviour::FidgetFullyPopped().Subscribe(this, &TryFidgetsPopItGameController::RespawnLastFidget);
+    TryFidgetPopItPlayerBehaviour::FidgetFullyPopped().Subscribe(this,
+                                                                 &TryFidgetsPopItGameController::RespawnLastFidget);
 }
 
 void TryFidgetsPopItGameController::CreateFidget(const BaseObjectData& item, Vec3 spawnPosition) {
@@ -66,7 +67,8 @@ void TryFidgetsPopItGameController::RespawnLastFidget() {
     if (GameConfig::TryFidgetsBothFacesEnabled()) {
         const Shake shiver{.strength = kShakeDegrees, .vibrato = 30, .randomness = 5};
         Tweens::ShakeRotation(_lastSpawnedFidget, 0.5f, shiver).OnComplete(this, [this] {
-            _lastSpawnedFidget->GetObject().Get<TryFidgetBoardBehaviour>()->ResetToDefaults(this, [this] { TurnOver(); });
+            _lastSpawnedFidget->GetObject().Get<TryFidgetBoardBehaviour>()->ResetToDefaults(this,
+                                                                                            [this] { TurnOver(); });
         });
         return;
     }

@@ -30,7 +30,8 @@ Event<float>& TryFidgetsScaleObjectGameController::Scaled() {
 }
 
 void TryFidgetsScaleObjectGameController::Initialize() {
-    InputController::Dragging().Subscribe(_listening, [this](Vec2 position, Vec2 delta) { OnDragging(position, delta); });
+    InputController::Dragging().Subscribe(_listening,
+                                          [this](Vec2 position, Vec2 delta) { OnDragging(position, delta); });
     InputController::PointerDown().Subscribe(_listening, [this](Vec2 position) { OnPointerDown(position); });
     InputController::PointerUp().Subscribe(_listening, [this] { StopScaling(); });
 }
@@ -87,7 +88,8 @@ void TryFidgetsScaleObjectGameController::OnClaimPopupOpened(bool open) {
 }
 
 bool TryFidgetsScaleObjectGameController::IsPointerOverFidget(Vec2 position) const {
-    return _scaleBehaviour && Physics::Raycast(Camera::Main()->ScreenPointToRay(position), kRayLength, _setup.fidgetLayer);
+    return _scaleBehaviour &&
+           Physics::Raycast(Camera::Main()->ScreenPointToRay(position), kRayLength, _setup.fidgetLayer);
 }
 
 void TryFidgetsScaleObjectGameController::StartScaling() {
