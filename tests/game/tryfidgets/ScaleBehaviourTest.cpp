@@ -15,7 +15,7 @@ TEST_F(ScaleBehaviourTest, TheColliderTakesTheShownMeshAndGrowsWithIt) {
     GameObject& deformer = toy.AddChild("Deformer");
     auto& handles = toy.Add<ScaleBehaviour>({toy.GetTransform(), deformer});
     EXPECT_FALSE(deformer.IsActiveSelf());
-    Step();
+    StepFrames();
 
     const Ray besideIt{.origin = {1.5f, 0.1f, -9}};
     EXPECT_FALSE(Physics::Raycast(besideIt));
