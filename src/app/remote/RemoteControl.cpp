@@ -18,7 +18,7 @@ Json Percentiles(std::vector<double> seconds) {
     const auto milliseconds = [&](std::size_t percent) {
         return std::round(seconds[(seconds.size() * percent + 99) / 100 - 1] * 1e6) / 1000;
     };
-    return {{"p50", milliseconds(50)}, {"p99", milliseconds(99)}};
+    return {{"p50", milliseconds(50)}, {"p99", milliseconds(99)}, {"max", milliseconds(100)}};
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void AddBathroom(GameObject& root) {
         root, {.pitch = 12, .distance = 14.5f, .floorY = kFloorY, .wallZ = 2.6f, .floor = Color::Hex(0xD9F4FF)});
     wall.GetTransform().SetLocalEulerAngles(Vec3(0)).SetLocalScale(1.15f);
     Playroom::AddScenery(root, "cleaning/tub", {0, kFloorY, 0.2f}, 1.05f);
-    Playroom::AddScenery(root, "toys/duck", {1.55f, -1.45f, -0.75f}, 0.33f).GetTransform().Rotate({0, 25, 0});
+    Playroom::AddScenery(root, "toys/duck", {-1.6f, -1.35f, -0.85f}, 0.33f).GetTransform().Rotate({0, -25, 0});
 
     const Vec4 bubbles[] = {{-2, 1.9f, 1.5f, 0.34f},  {-1.4f, 2.6f, 1.5f, 0.2f},   {1.9f, 2.2f, 1.5f, 0.42f},
                             {2.3f, 0.9f, 1.5f, 0.2f}, {-2.3f, -0.3f, 1.5f, 0.24f}, {0.9f, 2.9f, 1.5f, 0.16f}};
