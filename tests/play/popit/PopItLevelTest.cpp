@@ -179,7 +179,7 @@ TEST_F(PopItLevelTest, SavedCursorsOutsideTheirListsStartOver) {
 }
 
 TEST_F(PopItLevelTest, ThePremiumBoardIsPlayedOnlyForAWatchedVideo) {
-    LaunchInLevel("MegaPopIt", R"({"premiumPopItEnabled":true})");
+    LaunchInLevel("MegaPopIt", R"({"premiumPopItEnabled":true,"miniGameOrder":"PopIt"})");
     const auto playToOffer = [&] {
         InGameController::Instance()->ForcedLevelName = "PopIt";
         ASSERT_TRUE(PlayUntil([&] { return driver->Popup() == "PremiumPopItPopup"; }));
