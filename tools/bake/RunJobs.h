@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <atomic>
 #include <string>
@@ -23,6 +25,7 @@ std::vector<std::string> RunJobs(const std::vector<Job>& jobs, const Work& work)
                     problems[index] = jobs[index].source + ": " + error.what();
                 }
             }
+            SDL_TLSCleanup();  // SDL keeps its last error by thread, and frees it only for threads of its own.
         });
     }
     workers.clear();
