@@ -86,6 +86,7 @@ float OpponentBehaviour::GetMaxPropValue() const {
 
 void OpponentBehaviour::ShowEmoji(EmojiTypes emoji) {
     if (_emojiBehaviour) _emojiBehaviour->Show(emoji);
+    Said.Raise(emoji);
 }
 
 // An empty side makes a deal infinite or not a number, and the comparisons below count on that.

@@ -25,8 +25,6 @@ public:
 
     /// Its hand is neither carrying nor sweeping.
     bool IsReady() const;
-    /// How often in a row it has asked for more.
-    int RequestCount() const { return _requestCount; }
     void ToggleHand(bool state);
     Ref<Transform> GrabTransform() const;
     /// Of the props it began the level with. Throws if there were none.
@@ -43,6 +41,7 @@ public:
 
     /// Its hand has set off to do this.
     Event<TradeActionType> Decided;
+    Event<EmojiTypes> Said;
 
 protected:
     virtual float CalculateDeal() const;
@@ -84,6 +83,6 @@ private:
     TradeActionType _lastPerformedActionByMe = TradeActionType::None;
     TradeActionType _lastPerformedActionByOpponent = TradeActionType::None;
     TradeActionType _forcedAction = TradeActionType::None;
-    int _requestCount = 0;
-    int _turn = 0;  ///< Placements and requests answered since it last opened a trade.
+    int _requestCount = 0;  ///< In a row.
+    int _turn = 0;          ///< Placements and requests answered since it last opened a trade.
 };

@@ -37,6 +37,9 @@ void OpponentPuppet::Awake() {
 
     TradingController& referee = *_setup.referee;
     referee.Opponent()->Decided.Subscribe(this, &OpponentPuppet::OnDecided);
+    referee.Opponent()->Said.Subscribe(this, [this](EmojiTypes emoji) {
+        if (emoji == EmojiTypes::YouAreBoring || emoji == EmojiTypes::Heey) Feel(Face::Cross, 2.2f);
+    });
     referee.PropPlaced.Subscribe(this, [this, &referee](CharacterBehaviour& placer, const PropData&) {
         const bool byPlayer = &placer == referee.Player().Get();
         const auto& prop = byPlayer ? referee.PropsPlacedByPlayer().back() : referee.PropsPlacedByOpponent().back();
