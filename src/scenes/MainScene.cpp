@@ -18,6 +18,7 @@
 #include "scenes/leaderboard/LeaderboardScene.h"
 #include "scenes/popit/PopItCatalogue.h"
 #include "scenes/popit/PopItViews.h"
+#include "scenes/room/MetaRoom.h"
 #include "scenes/screens/MainPanels.h"
 #include "scenes/screens/PackScreens.h"
 #include "scenes/screens/Screens.h"
@@ -88,6 +89,7 @@ void BuildScene(GameObject& root, const SceneSettings& settings) {
     BuildLeaderboard(root);
     BuildSurpriseBox(root, settings.debug);
     BuildSkinShop(root, settings.debug);
+    BuildMetaRoom(root, game);
     BuildTableEffects(root);
     if (settings.debug) BuildDebugPanel(root);
 }

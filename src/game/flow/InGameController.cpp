@@ -13,6 +13,7 @@
 #include "game/leaderboard/LeaderboardControllerUlmar.h"
 #include "game/meta/IEconomyController.h"
 #include "game/meta/levelend/GameOverPanelParams.h"
+#include "game/meta/room/MetaGameController.h"
 #include "game/minigames/popit/PopItAsmrLevelBehaviour.h"
 #include "game/minigames/popit/PremiumPopItPopupParams.h"
 #include "game/minigames/popit/mega/MegaPopItLevelBehaviour.h"
@@ -62,6 +63,10 @@ Event<bool>& InGameController::GameEnded() {
 
 Template InGameController::GetLevelToLoad(const std::string& levelName) {
     return Templates::Find("Levels/Level_" + levelName);
+}
+
+MetaGameController& InGameController::GetMetaGameController() const {
+    return *GetObject().Get<MetaGameController>();
 }
 
 bool InGameController::IsTutorialLevel() const {
@@ -137,7 +142,10 @@ void InGameController::InitializePopItLevel(Ref<PopItAsmrLevelBehaviour> level, 
 
 void InGameController::StartLevel(bool showsMainMenu, Action callback) {
     _currentLevel->Initialize([this, showsMainMenu, callback = std::move(callback)] {
-        if (showsMainMenu) Nav::Panel().ChangePanel(GameContentTypes::kMainMenuPanel);
+        // Asked only now: a level may open in the room as it starts.
+        if (showsMainMenu && !GetMetaGameController().IsMetaGameActive()) {
+            Nav::Panel().ChangePanel(GameContentTypes::kMainMenuPanel);
+        }
         StartGame();
         if (callback) callback();
     });

@@ -9,6 +9,7 @@
 #include "sdk/runtime/SingletonBehaviour.h"
 
 class BaseLevelController;
+class MetaGameController;
 class PopItAsmrLevelBehaviour;
 
 /// Runs one level from its choice to its end.
@@ -39,6 +40,7 @@ public:
 
     const std::vector<std::string>& Levels() const { return _setup.levelList; }
     Ref<LevelBehaviour> CurrentLevel() const { return _currentLevel; }
+    MetaGameController& GetMetaGameController() const;
     bool IsTutorialLevel() const;
     bool LevelOrderTypeChanged() const;
 

@@ -2,6 +2,7 @@
 #include "game/ui/panels/MainMenuPanel.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/leaderboard/LeaderboardScene.h"
+#include "scenes/room/RoomScreens.h"
 #include "scenes/screens/MainPanels.h"
 #include "scenes/tryfidgets/FidgetScreens.h"
 
@@ -22,6 +23,7 @@ void BuildMainMenuPanel(GameObject& screen) {
     GameObject& left = addColumn("Left", -435);
     GameObject& right = addColumn("Right", 435);
 
+    menu.metaGameButton = AddRoomButton(left, Place::Sized({160, 170}));
     menu.tryFidgetButton = FidgetScreens::AddMenuButton(left, Place::Sized({160, 170}));
     AddLeaderboardButton(screen, right, Place::Sized({160, 170}));
     const ButtonParts skins = Buttons::Icon(right, "Skins", Place::Sized({160, 170}), "brush", Skins::kPink, "Skins");

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/visuals/MeshRenderer.h"
 #include "game/meta/skins/SkinBehaviour.h"
+#include "game/meta/upgrades/GroundMaterialBehaviour.h"
 #include "scenes/trade/TradeLayout.h"
 
 namespace {
@@ -17,11 +18,21 @@ GameObject& AddScenery(GameObject& parent, std::string name, std::string model, 
     return object;
 }
 
+void AddMat(GameObject& room) {
+    GameObject& mat = AddScenery(room, "Mat", "home/rug_round", {0, 0.1f, 0}, 1.25f);
+    mat.Add<GroundMaterialBehaviour>({
+        .meshRenderer = mat.Get<MeshRenderer>(),
+        .normal = {.color = Color::Hex(0xA8F0D4), .recolor = 1},
+        .underWhiteTable = {.color = Color::Hex(0xFF9AC8), .recolor = 1},
+    });
+}
+
 }  // namespace
 
 GameObject& BuildTradeRoom(GameObject& parent) {
     GameObject& room = parent.AddChild("Room");
     AddScenery(room, "Floor", "room/floor", {0, 0, 0}, 0.62f).Add<SkinBehaviour>(SkinTarget::Ground);
+    AddMat(room);
 
     GameObject& wall = AddScenery(room, "Wall", "room/wall", {0, 0, 5.05f}, kRoomScale);
     wall.GetTransform().SetLocalEulerAngles({TradeLayout::kLean, 0, 0});

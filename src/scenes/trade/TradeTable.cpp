@@ -17,6 +17,7 @@
 #include "game/trading/TableButtons.h"
 #include "game/trading/ToyPen.h"
 #include "game/trading/TradingController.h"
+#include "game/trading/VisualTableBehaviour.h"
 #include "scenes/kit/Effects.h"
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/WorldTarget.h"
@@ -57,16 +58,21 @@ MeshRenderer& AddFlat(GameObject& parent, std::string name, std::string model) {
     return object.Add<MeshRenderer>({.model = std::move(model), .castsShadow = false});
 }
 
-template <class Behaviour>
-Ref<BaseButtonBehaviour> AddButton(GameObject& table, const std::string& shape, const ButtonKind& kind,
-                                   const ButtonRow& row) {
+/// Inactive until its set is chosen.
+GameObject& AddButtonBase(GameObject& table, const std::string& shape, const ButtonKind& kind, const ButtonRow& row) {
     GameObject& button = table.AddChild(kind.name, {kind.column * row.spacing, 0, row.z});
     button.SetActive(false);
     button.SetLayer(kButtonLayer);
     button.GetTransform().SetLocalScale(row.radius);
-    button.Add<BoxCollider>({.size = {2.4f, 0.7f, 2.1f}, .center = {0, 0.35f, 0}, .isTrigger = true});
     AddFlat(button, "Base", "table/" + shape + "_base").SetCastsShadow(true);
+    return button;
+}
 
+template <class Behaviour>
+Ref<BaseButtonBehaviour> AddButton(GameObject& table, const std::string& shape, const ButtonKind& kind,
+                                   const ButtonRow& row) {
+    GameObject& button = AddButtonBase(table, shape, kind, row);
+    button.Add<BoxCollider>({.size = {2.4f, 0.7f, 2.1f}, .center = {0, 0.35f, 0}, .isTrigger = true});
     return button.Add<Behaviour>({
         .cap = AddFlat(button, "Cap", "table/" + shape + "_" + kind.model),
         .center = button.AddChild("Center", {0, 0.45f, 0}).GetTransform(),
@@ -114,6 +120,18 @@ TableBehaviour::TableModel AddModel(GameObject& table, std::string name, std::st
     MeshRenderer& top = AddFlat(model, "Top", "table/top");
     top.GetObject().Add<SkinBehaviour>(SkinTarget::Table);
     return {model, {top, Assets::GetSprite("trade/table_divider")}};
+}
+
+std::vector<Ref<GameObject>> AddDummyButtons(GameObject& table, const std::string& shape) {
+    std::vector<Ref<GameObject>> buttons;
+    for (const ButtonRow& row : {kPlayerRow, kOpponentRow}) {
+        for (const ButtonKind& kind : {kReject, kRequest, kApprove}) {
+            GameObject& button = AddButtonBase(table, shape, kind, row);
+            AddFlat(button, "Cap", "table/" + shape + "_" + kind.model);
+            buttons.emplace_back(button);
+        }
+    }
+    return buttons;
 }
 
 void AddSurface(GameObject& table) {
@@ -165,4 +183,10 @@ void BuildTradeTable(GameObject& table, TradingController& referee) {
         .defaultTable = AddModel(table, "Default table", "table/wooden_frame"),
         .metaGameTable = AddModel(table, "Meta-game table", "table/frame"),
     });
+}
+
+void BuildVisualTable(GameObject& table) {
+    const TableBehaviour::TableModel model = AddModel(table, "Model", "table/frame");
+    model.object->Get<MeshRenderer>()->SetCastsShadow(true);
+    table.Add<VisualTableBehaviour>({AddDummyButtons(table, "round"), AddDummyButtons(table, "square"), model.top});
 }

@@ -22,6 +22,7 @@ void MainMenuPanel::Open(const std::shared_ptr<PanelParams>& params) {
     _setup.levelText->SetText("LEVEL " + ToText(PlayerData::PlayerLevel()));
     ToggleSkinMenuButton(BarvonneLevelBehaviour::IsCurrent() && GameConfig::SkinShopEnabled());
     ToggleTryFidgetsButton(GameConfig::TryFidgetsEnabled());
+    ToggleMetaGameButton(GameConfig::MetaGameEnabled());
 }
 
 void MainMenuPanel::ToggleSkinMenuButton(bool shown) {
@@ -30,6 +31,10 @@ void MainMenuPanel::ToggleSkinMenuButton(bool shown) {
 
 void MainMenuPanel::ToggleTryFidgetsButton(bool shown) {
     _setup.tryFidgetButton->SetActive(shown);
+}
+
+void MainMenuPanel::ToggleMetaGameButton(bool shown) {
+    _setup.metaGameButton->SetActive(shown);
 }
 
 void MainMenuPanel::OnSettingsButtonClick() {

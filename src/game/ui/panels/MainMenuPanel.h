@@ -12,6 +12,7 @@ public:
         Ref<Text> levelText;
         Ref<GameObject> skinMenuButton;
         Ref<GameObject> tryFidgetButton;
+        Ref<GameObject> metaGameButton;
         GameOverPanelElementTargets defaultElementTarget;
         GameOverPanelElementTargets upwardElementTarget;  ///< Clear of a mini-game's play area.
     };
@@ -25,6 +26,7 @@ public:
 
     void ToggleSkinMenuButton(bool shown);
     void ToggleTryFidgetsButton(bool shown);
+    void ToggleMetaGameButton(bool shown);
     void OnSettingsButtonClick();
 
     void MoveElementsUpward() { _setup.upwardElementTarget.Execute(); }
