@@ -31,9 +31,9 @@ namespace {
 constexpr Vec3 kRoomCorner{-11, -0.4f, 6};
 
 GameObject& AddView(GameObject& room) {
-    constexpr Vec3 kAim{-1.5f, 1.2f, -1.5f};
+    constexpr Vec3 kAim{-2.1f, 0.45f, -2.1f};
     const Quat rotation = Euler(29, RoomLayout::kFacingCamera, 0);
-    GameObject& view = room.AddChild("View", kAim - rotation * kForward * 22.5f);
+    GameObject& view = room.AddChild("View", kAim - rotation * kForward * 25.0f);
     view.SetActive(false);
     view.GetTransform().SetLocalRotation(rotation);
     // The level is gone by the time this view is live, so it cuts in, and eases back from close by.

@@ -71,9 +71,9 @@ void AddSpectator(GameObject& parent, const std::string& kind, float seatX, floa
 
 GameObject& AddDog(GameObject& parent) {
     constexpr float kClipSeconds = 2;
-    GameObject& dog = parent.AddChild("Dog", {-3.35f, 0, -6.55f});
+    GameObject& dog = parent.AddChild("Dog", {-2.95f, 0, -6.35f});
     dog.SetActive(false);
-    dog.GetTransform().SetLocalEulerAngles({0, 58, 0});
+    dog.GetTransform().SetLocalEulerAngles({0, 58, 0}).SetLocalScale(0.85f);
     GameObject& body = Playroom::AddModel(dog, "pets/dog_body");
     Transform& head = AddLimb(body, "pets/dog_head", {0, 0.8f, -0.02f}, {16, 0, 0});
     Transform& tail = AddLimb(body, "pets/dog_tail", {0.2f, 0.25f, 0.25f});

@@ -43,20 +43,20 @@ constexpr Covering kWallpapers[] = {
 };
 
 constexpr Furnishing kWallFurnishings[] = {
-    {1, "room/window", {-2.95f, 4.2f, -0.08f}, kLeft, 1.05f},
-    {1, "playroom/bunting", {-2.35f, 6.65f, 0}, kLeft, 1.3f, 5},
-    {1, "playroom/bunting", {0, 6.65f, -2.35f}, kRightSide, 1.3f, 5},
+    {1, "room/window", {-2.95f, 3.95f, -0.08f}, kLeft, 1.05f},
+    {1, "playroom/bunting", {-2.35f, 6.3f, 0}, kLeft, 1.3f, 5},
+    {1, "playroom/bunting", {0, 6.3f, -2.35f}, kRightSide, 1.3f, 5},
     {1, "room/shelf", {-0.38f, 3.2f, -3.05f}, kRightSide, 1, 3},
     {1, "room/plant", {-0.38f, 3.28f, -3.65f}, kRightSide, 0.62f, 3},
-    {1, "home/clock", {-0.08f, 5, -3.05f}, kRightSide, 1, 4},
-    {2, "home/picture_duck", {-0.08f, 4.85f, -0.95f}, kRightSide, 0.95f},
-    {2, "home/picture_heart", {-0.78f, 4.85f, -0.08f}, kLeft, 0.95f},
+    {1, "home/clock", {-0.08f, 4.7f, -2.8f}, kRightSide, 1, 4},
+    {2, "home/picture_duck", {-0.08f, 4.7f, -0.95f}, kRightSide, 0.95f},
+    {2, "home/picture_heart", {-0.78f, 4.7f, -0.08f}, kLeft, 0.95f},
     {3, "home/toy_shelf", {0, 3.1f, -3.05f}, kRightSide},
-    {4, "toys/rainbow_arch_popit", {-0.15f, 5.1f, -3.05f}, kRightSide, 1.05f},
-    {5, "home/fairy_lights", {-2.35f, 6.65f, 0}, kLeft, 1.3f},
-    {5, "home/fairy_lights", {0, 6.65f, -2.35f}, kRightSide, 1.3f},
-    {5, "toys/sleepy_moon", {-0.8f, 6.7f, -0.8f}, kFront, 0.75f},
-    {6, "toys/flying_saucer", {-1.4f, 6.6f, -4.1f}, kFront, 0.6f},
+    {4, "toys/rainbow_arch_popit", {-0.15f, 4.85f, -2.95f}, kRightSide, 0.95f},
+    {5, "home/fairy_lights", {-2.35f, 6.3f, 0}, kLeft, 1.3f},
+    {5, "home/fairy_lights", {0, 6.3f, -2.35f}, kRightSide, 1.3f},
+    {5, "toys/sleepy_moon", {-0.5f, 5.7f, -4.9f}, 65, 0.62f},
+    {6, "toys/flying_saucer", {-5.1f, 6.1f, -0.9f}, kFront, 0.6f},
 };
 
 constexpr Furnishing kInteriorFurnishings[] = {
@@ -64,13 +64,13 @@ constexpr Furnishing kInteriorFurnishings[] = {
     {1, "home/cabinet", RoomLayout::kCabinet, kRightSide},
     {1, "home/lamp", {-0.72f, 0, -0.78f}, kFront, 1.1f, 4},
     {1, "toys/radio", kOnCabinet + Vec3(0, 0.42f, 0), 75, 0.55f, 3},
-    {1, "room/plant", {-5.35f, 0, -1.95f}, kFront, 0.95f, 2},
-    {2, "toys/unicorn", {-5.4f, 0.85f, -2.1f}, 20, 0.88f},
+    {1, "room/plant", {-5.45f, 0, -1.35f}, kFront, 0.95f, 2},
+    {2, "toys/unicorn", {-5.55f, 0.8f, -1.75f}, 20, 0.82f},
     {3, "home/aquarium", kOnCabinet, kRightSide, 1.08f},
     {4, "toys/arcade_cabinet", {-0.85f, 1.6f, -0.85f}, kFront, 1.55f},
     {5, "home/sofa_royal", RoomLayout::kSofa, kLeft},
-    {6, "home/balloons", {-1.3f, 0, -5.2f}, kFront},
-    {6, "home/balloons", {-5.05f, 0, -1.1f}, 20, 1.1f},
+    {6, "home/balloons", {-1, 0, -5.3f}, kFront},
+    {6, "home/balloons", {-5.1f, 0, -0.6f}, 20, 1.15f},
 };
 
 constexpr Covering kFloorings[] = {
@@ -81,10 +81,10 @@ constexpr Covering kFloorings[] = {
 
 constexpr Furnishing kGroundFurnishings[] = {
     {1, "home/rug_round", RoomLayout::kTable, kFront, 1, 2},
-    {1, "home/blocks", {-6.75f, 0, -3.75f}, 35, 0.95f, 5},
+    {1, "home/blocks", {-6.7f, 0, -3.2f}, 35, 0.95f, 5},
     {2, "home/rug_flower", RoomLayout::kTable, kFront, 1, 6},
     {4, "home/track", RoomLayout::kTable, kFront},
-    {5, "home/ball_pit", {-6.95f, 0, -3.85f}, kFront, 0.85f},
+    {5, "home/ball_pit", {-6.85f, 0, -3.35f}, kFront, 0.8f},
     {6, "home/rug_rainbow", RoomLayout::kTable, kFront},
 };
 

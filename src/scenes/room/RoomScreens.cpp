@@ -25,27 +25,32 @@ ButtonParts AddPill(UiParent card, const Buttons::Content& content) {
     return pill;
 }
 
+/// Takes the place of a zone's button when there is nothing left to buy.
+void AddFinishedSign(GameObject& screen, const Anchoring& place, const std::string& zone, const UpgradeButton& button) {
+    GameObject& sign = Panels::Well(screen, place, Palette::kInk.WithAlpha(0.3f)).GetObject();
+    Labels::Icon(sign, Place::Center({0, 36}, Vec2(140)), "star");
+    Labels::Outlined(sign, Place::Bottom({0, 62}, kPillSize), zone + " MAX");
+    const auto refresh = [&sign, &button] { sign.SetActive(!button.IsActive()); };
+    UpgradeButton::UpgradeButtonInitialized().Subscribe(sign, refresh);
+    UpgradeButton::UpgradeButtonPressed().Subscribe(sign, refresh);
+}
+
 template <class ZoneButton>
 Ref<UpgradeButton> AddUpgradeCard(GameObject& screen, const std::string& zone, std::string_view picture, float x) {
     const Anchoring place = Place::Bottom({x, 266}, kCardSize);
 
-    // What is left to see once the card has gone.
-    Shape& done = Panels::Well(screen, place, Palette::kInk.WithAlpha(0.3f));
-    Labels::Icon(done, Place::Center({0, 36}, Vec2(140)), "star");
-    Labels::Outlined(done, Place::Bottom({0, 62}, kPillSize), zone + " MAX");
-
     const ButtonParts card = Buttons::Blank(screen, "Upgrade" + zone, place);
     Shape& plate = Panels::Card(card.face, Place::Fill());
-    Labels::Icon(card.face, Place::Top({-68, -88}, Vec2(158)), picture);
-    Labels::Plain(card.face, Place::Top({76, -58}, {140, 50}), zone);
+    Labels::Icon(card.face, Place::Top({-74, -90}, Vec2(138)), picture);
+    Labels::Plain(card.face, Place::Top({68, -58}, {140, 50}), zone);
     const ShapeStyle badgeStyle = Skins::kPink.ButtonStyle(kBadgeSize.y);
-    Shape& badge = Panels::Plate(card.face, Place::Top({76, -118}, kBadgeSize), badgeStyle);
+    Shape& badge = Panels::Plate(card.face, Place::Top({68, -118}, kBadgeSize), badgeStyle);
     const ButtonParts price = AddPill(card.face, {.amount = "0"});
     const ButtonParts video = AddPill(card.face, {.icon = "video", .text = "Free", .skin = Skins::kBlue});
 
     ShapeStyle greyPlate = plate.Style();
     greyPlate.face = Skins::kGrey.top;
-    return card.button->GetObject().Add<ZoneButton>({
+    UpgradeButton& button = card.button->GetObject().Add<ZoneButton>({
         .button = card.button,
         .priceContainer = price.button->GetObject(),
         .rewardedContainer = video.button->GetObject(),
@@ -55,6 +60,8 @@ Ref<UpgradeButton> AddUpgradeCard(GameObject& screen, const std::string& zone, s
         .upgradePriceText = price.amount,
         .rewardedButtonBehaviour = RewardedButtons::Attach(*card.button, "RoomUpgrade", true),
     });
+    AddFinishedSign(screen, place, zone, button);
+    return button;
 }
 
 }  // namespace
@@ -69,7 +76,7 @@ void BuildMetaGamePanel(GameObject& screen, MetaGameButtonElement& door) {
         AddUpgradeCard<GroundUpgradeButton>(screen, "Floor", "home/rug_flower", 346),
     }});
 
-    const ButtonParts play = Buttons::Make(screen, "Continue", Place::Bottom({0, kTrayHeight + 100}, {520, 150}),
+    const ButtonParts play = Buttons::Make(screen, "Continue", Place::Bottom({0, kTrayHeight + 84}, {460, 136}),
                                            {.icon = "arrow", .text = "PLAY"});
     play.button->Clicked.Subscribe(&door, &MetaGameButtonElement::Deactivate);
     Tweens::Scale(play.button->GetTransform(), 1.06f, 0.6f)
