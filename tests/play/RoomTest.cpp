@@ -161,7 +161,6 @@ TEST_F(RoomTest, TheRoomLivesByItself) {
     EXPECT_TRUE(driver->WaitUntil([] { return SpectatorsIn("Idle") < 2; }));
     EXPECT_TRUE(driver->WaitUntil([] { return SpectatorsIn("Idle") == 2; })) << "a fidget plays only once";
     EXPECT_TRUE(driver->WaitUntil([&] { return boxOpened; }));
-    Quit();
 }
 
 TEST_F(RoomTest, TheParticlePoolGrowsOnlyWhenItRunsOut) {
@@ -201,7 +200,8 @@ TEST_P(RoomVisitTest, TheLevelWaitsWithItsHintAndCanBeWonAfterwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RoomVisitTest,
-                         testing::Values(LEVELS),
+                         testing::Values("Trade", "PopIt", "MegaPopIt", "FidgetSort", "FidgetBurn", "FidgetMatch",
+                                         "FidgetCleaning", "FidgetTrim", "Grating"),
                          [](const auto& level) { return level.param; });
 
 }  // namespace

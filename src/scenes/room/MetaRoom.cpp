@@ -38,8 +38,8 @@ GameObject& AddView(GameObject& room) {
     view.GetTransform().SetLocalRotation(rotation);
     // The level is gone by the time this view is live, so it cuts in, and eases back from close by.
     view.Add<VirtualCamera>({.priority = 20, .fieldOfView = 34, .blendDuration = 0});
-    const AnimationClip arrival{
-        .curves = {{.target = view.GetTransform(), .move = {{0, rotation * kForward * 3.0f}, {0.7f, {}, Ease::OutCubic}}}}};
+    const AnimationClip arrival{.curves = {{.target = view.GetTransform(),
+                                            .move = {{0, rotation * kForward * 3.0f}, {0.7f, {}, Ease::OutCubic}}}}};
     view.Add<Animator>({.states = {{"Arrive", arrival}}});
     view.Add<Lighting>({.towardsLight = {-0.3f, 0.8f, -0.52f}, .shadowSoftness = 0.08f});
     return view;

@@ -80,12 +80,9 @@ constexpr Covering kFloorings[] = {
 };
 
 constexpr Furnishing kGroundFurnishings[] = {
-    {1, "home/rug_round", RoomLayout::kTable, kFront, 1, 2},
-    {1, "home/blocks", {-6.7f, 0, -3.2f}, 35, 0.95f, 5},
-    {2, "home/rug_flower", RoomLayout::kTable, kFront, 1, 6},
-    {4, "home/track", RoomLayout::kTable, kFront},
-    {5, "home/ball_pit", {-6.85f, 0, -3.35f}, kFront, 0.8f},
-    {6, "home/rug_rainbow", RoomLayout::kTable, kFront},
+    {1, "home/rug_round", RoomLayout::kTable, kFront, 1, 2},  {1, "home/blocks", {-6.7f, 0, -3.2f}, 35, 0.95f, 5},
+    {2, "home/rug_flower", RoomLayout::kTable, kFront, 1, 6}, {4, "home/track", RoomLayout::kTable, kFront},
+    {5, "home/ball_pit", {-6.85f, 0, -3.35f}, kFront, 0.8f},  {6, "home/rug_rainbow", RoomLayout::kTable, kFront},
 };
 
 MeshRenderer& AddSurface(GameObject& parent, std::string name, Vec2 size, Vec3 center, Vec3 angles) {
@@ -143,7 +140,8 @@ void AddTrain(GameObject& track) {
 
 void BuildGround(GameObject& ground) {
     Upgradable::Setup steps;
-    MeshRenderer& floor = AddSurface(ground, "Floor", kFloorSize, {-kFloorSize.x / 2, 0, -kFloorSize.y / 2}, {90, 0, 0});
+    MeshRenderer& floor =
+        AddSurface(ground, "Floor", kFloorSize, {-kFloorSize.x / 2, 0, -kFloorSize.y / 2}, {90, 0, 0});
     Cover(steps, UpgradeZone::Ground, floor, kFloorSize, kFloorings, {.gloss = 0});
     Furnish(ground, std::move(steps), UpgradeZone::Ground, kGroundFurnishings);
     AddTrain(ground.GetTransform().Find("track")->GetObject());
