@@ -109,6 +109,22 @@ TEST_F(SqlitePreferencesTest, AFailedWriteKeepsTheEarlierSaveSaysSoOnceAndIsTrie
     EXPECT_THAT(storedRows(), ElementsAre(SqliteDatabase::Row{8}, SqliteDatabase::Row{toys}));
 }
 
+TEST_F(SqlitePreferencesTest, OpensOnAFullDiskAndSavesOnANearlyFullOne) {
+    SaveCoins(7);
+    SqliteDatabase(file).StartLog();  // As a game that was killed leaves it.
+    {
+        const FullDisk full(0);
+        EXPECT_EQ(SqlitePreferences(file).GetInt("coins"), 7);
+    }
+    {
+        const FullDisk tooFullForALog(20'000);
+        SqlitePreferences store(file);
+        store.SetInt("coins", 8);
+        for (int frame = 0; frame < 2; ++frame) store.Commit();
+    }
+    EXPECT_EQ(SqlitePreferences(file).GetInt("coins"), 8);
+}
+
 TEST_F(SqlitePreferencesTest, RefusesASecondGameUntilTheFirstHasClosed) {
     SaveCoins(7);
     {

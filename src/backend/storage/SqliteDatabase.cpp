@@ -65,6 +65,20 @@ void SqliteDatabase::Transact(const std::function<void()>& changes) {
     }
 }
 
+void SqliteDatabase::StartLog() {
+    if (Run("PRAGMA journal_mode = WAL").at(0).at(0) == Value("wal")) Run("PRAGMA synchronous = NORMAL");
+}
+
+void SqliteDatabase::EndLog() {
+    const auto attempt = [this](const char* sql) {
+        return sqlite3_exec(_handle.get(), sql, nullptr, nullptr, nullptr);
+    };
+    // With the file to itself, SQLite keeps the log's index in memory. That has to last if the disk fails the change.
+    const int result = attempt("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = DELETE");
+    // The lock is only let go at the next read.
+    if (result == SQLITE_OK || result == SQLITE_BUSY) attempt("PRAGMA locking_mode = NORMAL; PRAGMA schema_version");
+}
+
 void SqliteDatabase::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
     // Our statements are sound, so one that SQLite rejects has met tables that are not ours.

@@ -31,6 +31,13 @@ public:
     /// Keeps all that `changes` does, or none of it.
     void Transact(const std::function<void()>& changes);
 
+    /// From now on a commit is appended to a log beside the file, and does not wait for the disk. It still outlasts
+    /// the process; a power cut can take the last commits with it, but never damages the file.
+    void StartLog();
+    /// Moves the log's commits into the file and does without a log, as far as the disk allows. Called first of all,
+    /// it makes even a file readable whose log the disk has no room to index.
+    void EndLog();
+
 private:
     void Check(int result) const;
 

@@ -35,8 +35,7 @@ SqlitePreferences::SqlitePreferences(fs::path file) : _file(std::move(file)), _l
     std::signal(SIGXFSZ, SIG_IGN);
 
     try {
-        _database.emplace(_file);
-        Load(ReadAll());
+        Open();
     } catch (const SqliteDatabase::Error& error) {
         if (!error.isDamage) {
             throw std::runtime_error(fmt::format("Cannot read the save {}: {}", _file.string(), error.what()));
@@ -45,8 +44,17 @@ SqlitePreferences::SqlitePreferences(fs::path file) : _file(std::move(file)), _l
     }
 }
 
+SqlitePreferences::~SqlitePreferences() {
+    if (_journal == Journal::Log) _database->EndLog();
+}
+
 bool SqlitePreferences::Write(const std::set<std::string>& changedKeys) {
     try {
+        if (_journal == Journal::Untouched) {
+            _journal = Journal::Log;
+            _database->StartLog();
+        }
+        if (_isFailing && _journal == Journal::Log) ReopenWithoutLog();
         _database->Transact([&] {
             // Made only now, so that a first game on a full disk can be played like any other.
             _database->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
@@ -67,6 +75,23 @@ bool SqlitePreferences::Write(const std::set<std::string>& changedKeys) {
     }
     _isFailing = false;
     return true;
+}
+
+void SqlitePreferences::Open() {
+    _database.emplace(_file);
+    try {
+        Load(ReadAll());
+    } catch (const SqliteDatabase::Error& error) {
+        if (error.isDamage) throw;
+        ReopenWithoutLog();
+        Load(ReadAll());
+    }
+}
+
+void SqlitePreferences::ReopenWithoutLog() {
+    _database = SqliteDatabase(_file);
+    _database->EndLog();
+    _journal = Journal::Rollback;
 }
 
 Preferences::Values SqlitePreferences::ReadAll() {

@@ -10,8 +10,15 @@ public:
     /// Opens the file, making its folder if need be. A damaged one is moved aside, and the store starts empty.
     /// Throws, with a message for the player, when another game has the file open or it cannot be read.
     explicit SqlitePreferences(std::filesystem::path file);
+    /// Leaves the save as one plain file.
+    ~SqlitePreferences() override;
 
 private:
+    /// A log makes a commit cheap enough for any frame, but takes room on the disk; it is given up once that fails.
+    enum class Journal { Untouched, Log, Rollback };
+
+    void Open();
+    void ReopenWithoutLog();
     bool Write(const std::set<std::string>& changedKeys) override;
 
     Values ReadAll();
@@ -20,5 +27,6 @@ private:
     std::filesystem::path _file;
     FileLock _lock;
     std::optional<SqliteDatabase> _database;
+    Journal _journal = Journal::Untouched;
     bool _isFailing = false;  ///< The last write failed, and the player has been told.
 };
