@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+/// One poured drop. The blend shape of the mesh on its object draws it out from the spout down to the mould.
+class PopItSoapLiquidBehaviour : public Component {
+public:
+    static constexpr float kFallSeconds = 0.2f;
+
+    void Animate();
+
+    Event<> Landed;
+
+private:
+    void Start() override { Animate(); }
+};
