@@ -1,6 +1,7 @@
 #include "scenes/Levels.h"
 
 #include "engine/scene/Templates.h"
+#include "scenes/dice/DuelLevel.h"
 #include "scenes/minigames/BurnLevel.h"
 #include "scenes/minigames/CleaningLevel.h"
 #include "scenes/minigames/GratingLevel.h"
@@ -8,6 +9,7 @@
 #include "scenes/minigames/SortLevel.h"
 #include "scenes/minigames/TrimLevel.h"
 #include "scenes/popit/PopItLevels.h"
+#include "scenes/soap/SoapLevel.h"
 #include "scenes/trade/TradeLevels.h"
 
 void RegisterLevels() {
@@ -21,4 +23,6 @@ void RegisterLevels() {
     Templates::Register("Levels/Level_Grating", BuildGratingLevel);
     Templates::Register("Levels/Level_PopIt", BuildPopItLevel);
     Templates::Register("Levels/Level_MegaPopIt", BuildMegaPopItLevel);
+    Templates::Register("Levels/Level_PopItDice", BuildDuelLevel);
+    Templates::Register("Levels/Level_Soap", BuildSoapLevel);
 }

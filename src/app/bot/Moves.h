@@ -21,6 +21,8 @@ void PlaySort(Driver& driver);
 /// With the finger down, brings the sorting game's pipe over a place.
 void SteerPipe(Driver& driver, Vec3 place);
 void PlayPopIt(Driver& driver);
+void PlayDuel(Driver& driver);
+void PlaySoap(Driver& driver);
 bool OpenChests(Driver& driver, Offers offers);
 void PlayTrade(Driver& driver);
 void PlayCleaning(Driver& driver);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Time.h"
 
@@ -40,12 +41,12 @@ void Animator::Awake() {
 
 void Animator::OnEnable() {
     Runtime::Current().Phase(FramePhase::Animation).Subscribe(this, &Animator::Advance);
-    if (_setup.playOnEnable && !_setup.states.empty()) Play();
+    if (!_state && _setup.playOnEnable && !_setup.states.empty()) Play();
 }
 
 void Animator::OnDisable() {
     Runtime::Current().Phase(FramePhase::Animation).Unsubscribe(this, &Animator::Advance);
-    _state = nullptr;
+    if (!GetObject().IsSuspended()) _state = nullptr;
 }
 
 void Animator::Advance() {

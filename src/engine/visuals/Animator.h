@@ -8,7 +8,7 @@
 #include "engine/visuals/AnimationRig.h"
 
 /// Plays one clip at a time and goes from state to state as its parameters say. It runs on scaled time, and starts
-/// afresh in its first state whenever it is enabled.
+/// afresh in its first state whenever it is enabled; while its object is suspended it only rests.
 ///
 ///     paw.Add<Animator>({.states = {{"Idle", idle}, {"Clap", clap}},
 ///                        .transitions = {{"Idle", "Clap", Animator::OnTrigger("ClapTrigger")}, {"Clap", "Idle"}}});

@@ -159,9 +159,7 @@ void InGameController::StartGame() {
 void InGameController::OnLevelCompleted(bool success) {
     GameEnding().Raise(success);
     CoroutineController::StartCoroutine(this, EndRoutine(success));
-    if (const auto tutorials = TutorialController::Instance(); tutorials->IsTutorialActive()) {
-        tutorials->StopActiveTutorial();
-    }
+    TutorialController::Instance()->StopTutorialIfActive();
 }
 
 Routine InGameController::EndRoutine(bool success) {

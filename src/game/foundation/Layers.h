@@ -12,6 +12,7 @@ inline constexpr Layer kHandLayer{11};      ///< The hands at the table, which a
 inline constexpr Layer kDragObjectLayer{12};     ///< What a finger can pick in a mini-game.
 inline constexpr Layer kDragReferenceLayer{13};  ///< The unseen surface along which it is carried.
 inline constexpr Layer kVacuumButtonLayer{14};
+inline constexpr Layer kPopLayer{21};  ///< The stakes of the dice duel.
 
 inline constexpr Layer kFidgetLayer{20};  ///< The sandbox's squishy.
 

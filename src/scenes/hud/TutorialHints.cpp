@@ -75,10 +75,10 @@ void BuildTutorialHints(GameObject& root) {
 
     builder.Add<DefaultTapTutorial>(Tap, {"Tap To Play"});
     builder.Add<::TapToPop>(TapToPop, {"Tap To Pop", 240, {660, 740}});
-    builder.Add<DefaultTapTutorial>(TapToPopDice, {"Tap To Pop"});
-    builder.Add<DefaultTapTutorial>(HoldToPour, {"Hold To Pour"});
+    builder.Add<DefaultTapTutorial>(TapToPopDice, {"Tap To Pop", 200, {480, 730}});
+    builder.Add<DefaultTapTutorial>(HoldToPour, {"Hold To Pour", 230, {760, 560}});
     builder.Add<DragTutorial>(Drag, {"Drag To Play"});
-    builder.Add<DragTutorial>(DragToRemove, {"Drag To Remove"});
+    builder.Add<DragTutorial>(DragToRemove, {"Drag To Remove", 230});
     builder.Add<DragTutorial>(DragToRotate, {"Drag To Spin", 660, {540, 1080}});
     builder.Add<DefaultTapTutorial>(DragToScale, {"Hold To Squish", 660, {540, 1080}});
     builder.Add<DragToMatchTutorial>(DragToMatch, {"Drag to Match", 190});

@@ -5,6 +5,7 @@
 #include "engine/visuals/MeshRenderer.h"
 #include "game/minigames/popit/mega/MegaBoardBehaviour.h"
 #include "game/minigames/popit/mega/MegaPopBehaviour.h"
+#include "scenes/dice/DuelHands.h"
 #include "scenes/kit/Effects.h"
 #include "scenes/popit/BoardBuilder.h"
 
@@ -78,6 +79,8 @@ PopItController::Setup PopItCatalogue::Read() {
     for (const std::string name : table.at("megaBoards")) setup.megaBoards.push_back(MegaBoard(name));
     for (const std::string name : table.at("sounds")) setup.popSounds.push_back(Assets::GetSound(name));
     for (const std::string name : table.at("backgrounds")) setup.backgrounds.push_back(Tablecloth(name));
+    for (const std::string name : table.at("diceBackgrounds")) setup.diceBackgrounds.push_back(Tablecloth(name));
+    setup.handOrder = DuelHands();
     return setup;
 }
 

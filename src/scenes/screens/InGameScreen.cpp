@@ -1,9 +1,11 @@
 #include "game/minigames/cleaning/LevelProgressUIController.h"
+#include "game/minigames/dice/ItemPickerElement.h"
 #include "game/minigames/popit/PopItProgress.h"
 #include "game/minigames/popit/mega/MegaPopItMovingCoinAnimator.h"
 #include "game/minigames/popit/mega/MegaPopItTimer.h"
 #include "game/ui/panels/InGamePanel.h"
 #include "game/ui/trade/SuccessWordsElement.h"
+#include "scenes/dice/ItemPickerView.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/leaderboard/LeaderboardScene.h"
 #include "scenes/popit/PopItViews.h"
@@ -25,5 +27,6 @@ void BuildInGamePanel(GameObject& screen) {
     const auto progress = Controls::ProgressBar(screen, Place::Top({0, -215}, {620, 64}), Skins::kBlue);
     screen.Add<LevelProgressUIController>(ProgressElement{progress.root, progress.fill});
     AddLeaderboardButton(screen, screen, Place::TopLeft({80, -205}, Buttons::kIconSize));
+    panel.itemPicker = BuildItemPicker(screen);
     screen.Add<InGamePanel>(std::move(panel));
 }

@@ -28,9 +28,7 @@ void PopItAsmrPlayerBehaviour::Init(const BoardBehaviour& board) {
 
 void PopItAsmrPlayerBehaviour::OnPointerDown(Vec2 position) {
     if (!IsActiveAndEnabled()) return;
-    if (const auto tutorials = TutorialController::Instance(); tutorials->IsTutorialActive()) {
-        tutorials->StopActiveTutorial();
-    }
+    TutorialController::Instance()->StopTutorialIfActive();
     SendRay(position);
 }
 

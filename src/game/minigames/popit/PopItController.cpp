@@ -2,6 +2,7 @@
 
 #include "game/data/PlayerData.h"
 #include "game/foundation/ListExtensions.h"
+#include "game/minigames/dice/ArmBehaviour.h"
 
 namespace {
 
@@ -14,6 +15,13 @@ int Wrapped(int cursor, const List& list) {
 template <class List>
 int Advanced(int cursor, const List& list) {
     return Wrapped(Wrapped(cursor, list) + 1, list);
+}
+
+ArmBehaviour& CreateArm(const PopItHand& hand, Transform& point) {
+    const Placement onPoint{.parent = point, .position = point.Position(), .rotation = point.Rotation()};
+    ArmBehaviour& arm = *Scene::Instantiate("Arm", hand.arm, onPoint).Get<ArmBehaviour>();
+    arm.SetMaterial(hand.material);
+    return arm;
 }
 
 }  // namespace
@@ -58,6 +66,16 @@ PopItHand PopItController::DrawBotHand() {
     PopItHand hand = _botHands.at(drawn);
     _botHands.erase(_botHands.begin() + drawn);
     return hand;
+}
+
+ArmBehaviour& PopItController::GetPlayerHand(Transform& playerPoint) const {
+    ArmBehaviour& arm = CreateArm(PlayerHand(), playerPoint);
+    arm.IsPlayer = true;
+    return arm;
+}
+
+ArmBehaviour& PopItController::GetBotHand(Transform& botPoint) {
+    return CreateArm(DrawBotHand(), botPoint);
 }
 
 const Material& PopItController::NextBackground(const std::vector<Material>& backgrounds) {

@@ -7,6 +7,7 @@
 #include "game/minigames/popit/BoardTemplate.h"
 #include "sdk/runtime/SingletonBehaviour.h"
 
+class ArmBehaviour;
 struct SoundClip;
 
 /// One look of a hand in the dice duel.
@@ -45,6 +46,9 @@ public:
     const PopItHand& PlayerHand() const;
     /// A hand repeats only after all have been drawn.
     PopItHand DrawBotHand();
+    /// These two put such a hand on the point, as its child.
+    ArmBehaviour& GetPlayerHand(Transform& playerPoint) const;
+    ArmBehaviour& GetBotHand(Transform& botPoint);
 
     const Material& GetNormalBackground() { return NextBackground(_setup.backgrounds); }
     const Material& GetDiceBackground() { return NextBackground(_setup.diceBackgrounds); }

@@ -3,6 +3,7 @@
 #include "game/ui/panels/InGamePanelParams.h"
 #include "sdk/navigation/PanelView.h"
 
+class ItemPickerElement;
 class MegaPopItMovingCoinAnimator;
 class MegaPopItTimer;
 class PopItProgress;
@@ -21,6 +22,7 @@ public:
         Ref<PopItProgress> popProgress;
         Ref<MegaPopItTimer> megaTimer;
         Ref<MegaPopItMovingCoinAnimator> megaMovingCoinAnimator;
+        Ref<ItemPickerElement> itemPicker;
     };
 
     explicit InGamePanel(Setup setup) : _setup(std::move(setup)) {}

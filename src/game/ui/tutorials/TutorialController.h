@@ -33,6 +33,10 @@ public:
     void Play(TutorialSaveData request);
 
     void StopActiveTutorial();
+    /// The same, without the warning when none runs.
+    void StopTutorialIfActive() {
+        if (_activeTutorial) StopActiveTutorial();
+    }
     /// Shows or hides the running hint without ending it.
     void ToggleActiveTutorial(bool shown);
     void ActivateUIBlocker(bool active);

@@ -24,9 +24,7 @@ void MegaPopItPlayerBehaviour::OnPointerDown(Vec2 position) {
         _timer = InGamePanel::Find().Elements().megaTimer;
         _timer->StartTimer(this, [this] { OnTimeOut(); });
     }
-    if (const auto tutorials = TutorialController::Instance(); tutorials->IsTutorialActive()) {
-        tutorials->StopActiveTutorial();
-    }
+    TutorialController::Instance()->StopTutorialIfActive();
     // Hidden, the trail jumps without a streak.
     _setup.trail->GetObject().SetActive(false);
     Touch(position);
