@@ -23,8 +23,7 @@ struct SandboxVisit {
 };
 
 void StopHint() {
-    if (const auto tutorials = TutorialController::Instance(); tutorials->IsTutorialActive())
-        tutorials->StopActiveTutorial();
+    TutorialController::Instance()->StopTutorialIfActive();
 }
 
 }  // namespace

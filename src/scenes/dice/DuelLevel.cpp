@@ -1,11 +1,13 @@
 #include "scenes/dice/DuelLevel.h"
 
 #include "engine/assets/Primitives.h"
+#include "engine/core/Strings.h"
 #include "engine/physics/Colliders.h"
 #include "engine/tween/Tweens.h"
 #include "engine/visuals/Lighting.h"
 #include "engine/visuals/MeshRenderer.h"
 #include "engine/visuals/VirtualCamera.h"
+#include "engine/visuals/WorldText.h"
 #include "game/effects/DiceBehaviour.h"
 #include "game/foundation/Layers.h"
 #include "game/meta/AudioController.h"
@@ -93,16 +95,27 @@ void BuildDie(GameObject& root) {
 }
 
 /// Lets the die bounce in from whoever rolls it, and shrink away just before it is removed.
-void Throw(Transform& die, Side thrower) {
+Tween Throw(Transform& die, Side thrower) {
     const Vec3 rest = die.Position();
     die.SetPosition(rest + Vec3(0, 2.4f, thrower == Side::Player ? -1.8f : 1.8f)).SetLocalScale(0);
     AudioController::PlayEffect("dice/roll");
     Tweens::MoveY(die, rest.y, 1).SetEase(Ease::OutBounce);
     Tweens::MoveZ(die, rest.z, 0.8f);
-    Tweens::Sequence(die)
+    return Tweens::Sequence(die)
         .Append(Tweens::Scale(die, 1.0f, 0.2f).SetEase(Ease::OutBack))
-        .AppendInterval(1.65f)
+        .AppendInterval(1.6f)
         .Append(Tweens::Scale(die, 0.0f, 0.18f).SetEase(Ease::InBack));
+}
+
+/// The number that stands in the die's place for the rest of the turn.
+WorldText& AddRollNumber(GameObject& root) {
+    return root.AddChild("Roll", {0, 0.45f, -0.14f})
+        .Add<WorldText>({.size = 0.95f, .color = Color::Hex(0xFFE45C), .outline = Skins::kPurple.outline, .facesCamera = true});
+}
+
+void ShowRoll(WorldText& number, int roll) {
+    number.SetText(ToText(roll));
+    Tweens::Scale(number.GetTransform().SetLocalScale(0), 1.0f, 0.3f).SetEase(Ease::OutBack);
 }
 
 }  // namespace
@@ -127,8 +140,11 @@ void BuildDuelLevel(GameObject& root) {
                                        .botBoardSpawnPoint = bot.board,
                                        .background = AddTable(root)});
 
-    duel.DieThrown.Subscribe(root, [&duel, player, bot](Transform& die) {
-        Throw(die, duel.CurrentSide());
+    WorldText& number = AddRollNumber(root);
+    LevelBehaviour::LevelEndStarted().Subscribe(root, [&number] { number.SetText(""); });
+    duel.DieThrown.Subscribe(root, [&duel, &number, player, bot](Transform& die) {
+        number.SetText("");
+        Throw(die, duel.CurrentSide()).OnComplete(number, [&] { ShowRoll(number, duel.CurrentRollResult()); });
         player.sign->SetInTurn(duel.CurrentSide() == Side::Player);
         bot.sign->SetInTurn(duel.CurrentSide() == Side::Opponent);
         // The remote control is only to list the player's pops.

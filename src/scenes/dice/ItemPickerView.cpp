@@ -28,8 +28,8 @@ ItemButtonBehaviour& AddChoice(GameObject& row, std::string name, Cost cost, con
 ItemPickerElement& BuildItemPicker(GameObject& panel) {
     GameObject& picker = Panels::Group(panel, "Item picker");
     picker.SetActive(false);
-    const auto dialog = Panels::Dialog(picker, {.title = "PICK A PRIZE", .size = {990, 660}, .position = {0, -330}, .closable = false});
-    Labels::Plain(dialog.body, Place::Top({0, -160}, {860, 60}), "Which toy shall your rival play for?");
+    const auto dialog = Panels::Dialog(picker, {.title = "PICK A TOY", .size = {990, 660}, .position = {0, -330}, .closable = false});
+    Labels::Plain(dialog.body, Place::Top({0, -160}, {860, 60}), "Which one shall your rival put up?");
     GameObject& row = Panels::Row(dialog.body, Place::Bottom({0, 250}, {920, 380}), 24);
     return picker.Add<ItemPickerElement>(
         {{AddChoice(row, "PickFree", Cost::Free, Skins::kWhite, {.text = "Pick", .skin = Skins::kPurple}),

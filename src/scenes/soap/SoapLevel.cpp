@@ -21,7 +21,7 @@ namespace {
 
 constexpr Color kSoap = Color::Hex(0xFF86BE);
 constexpr Vec3 kBoard{0, 0.62f, -1.15f};
-constexpr Vec3 kPot{1.02f, 2.75f, -0.75f};
+constexpr Vec3 kPot{0.82f, 2.75f, -0.75f};
 constexpr Vec3 kSpout{-0.92f, 0.56f, 0};  ///< On the pot.
 constexpr Vec3 kPouringTilt{0, 0, 52};
 constexpr Vec3 kShowcase = kBoard + Vec3(0, 0.95f, 0);
@@ -56,6 +56,8 @@ void AddRoom(GameObject& root) {
     GameObject& wall = Playroom::Build(root, {.pitch = 46, .distance = 14, .wallZ = 1.9f, .wall = "playroom/wall_lilac"});
     Playroom::AddScenery(wall, "playroom/bunting", {0, 3.0f, -0.05f}, 0.75f);
     Playroom::AddScenery(wall, "room/window", {-1.45f, 1.85f, -0.1f}, 0.55f);
+    GameObject& shelf = Playroom::AddScenery(wall, "room/shelf", {1.35f, 1.3f, -0.3f}, 0.62f);
+    Playroom::AddScenery(shelf, "room/plant", {0.55f, 0.08f, 0}, 0.68f);
     root.AddChild("Ground", -kUp).Add<BoxCollider>({.size = {30, 2.2f, 30}});
     Playroom::AddScenery(root, "soap/towel", {0, 0.03f, kBoard.z}).GetTransform().SetLocalEulerAngles({90, 0, 0});
 
@@ -122,7 +124,7 @@ GameObject& AddMould(GameObject& board) {
 void AddFanfare(GameObject& root, PopItSoapBoardBehaviour& board) {
     GameObject& stand = Playroom::AddModel(board.GetObject(), "soap/stand", {0, -kBoard.y, 0});
     stand.SetActive(false);
-    auto& sparkles = Effects::Add(root, Effects::Sparkle(), kShowcase, 1.2f);
+    auto& sparkles = Effects::Add(root, Effects::Sparkle(), kShowcase, 0.8f);
     auto& twinkle = Effects::Add(root, Effects::Twinkle(), kShowcase + kUp * 0.6f, 1.3f);
     auto& dust = Effects::Add(root, Effects::Dust(), kBoard - kUp * 0.4f, 1.7f);
 

@@ -16,7 +16,7 @@ TEST_F(SandboxVisitTest, EveryLevelWaitsUntouchedAndIsThenPlayedToItsEnd) {
     for (const std::string& level : Split("Trade," + miniGames, ',')) {
         SCOPED_TRACE(level);
         LaunchInLevel(level);
-        driver->Wait(2);
+        driver->Wait(level == "PopItDice" ? 5 : 2);  // The duel's hint comes with its first roll.
         const bool hadTray = InventoryPanelController::Instance()->IsInventoryPanelEnabled();
         const std::vector<std::string> texts = driver->Texts();
 

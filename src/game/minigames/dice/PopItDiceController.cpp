@@ -51,7 +51,7 @@ Routine PopItDiceController::PlayRoll() {
     // The die rolls on while the level is hidden; the turn must not begin until it is shown again.
     co_await Wait::While(this, &PopItDiceController::_dieIsRolling);
 
-    if (!std::exchange(_tutorialPerformed, true)) PopItDiceLevelBehaviour::Instance()->PlayTapHint();
+    if (!std::exchange(_tutorialPerformed, true)) co_await PopItDiceLevelBehaviour::Instance()->PlayTapHint();
     SideInTurn().GetDiceInput(_currentRollResult);
 }
 

@@ -8,6 +8,7 @@
 #include "game/minigames/dice/PopItDicePlayerBehaviour.h"
 #include "game/minigames/popit/BoardBehaviour.h"
 #include "game/minigames/popit/PopItController.h"
+#include "game/ui/tutorials/TutorialController.h"
 
 Ref<PopItDiceLevelBehaviour> PopItDiceLevelBehaviour::Instance() {
     return Slot<Ref<PopItDiceLevelBehaviour>>();
@@ -51,6 +52,11 @@ void PopItDiceLevelBehaviour::DealBoard(DuelSide& side, Transform& point) {
     side.Init();
 }
 
-void PopItDiceLevelBehaviour::PlayTapHint() {
+Routine PopItDiceLevelBehaviour::PlayTapHint() {
+    // A player who comes back from the sandbox before the first roll is shown the last level's hint.
+    if (const auto hints = TutorialController::Instance(); hints->IsTutorialActive()) {
+        hints->StopActiveTutorial();
+        co_await Wait::While(hints, &TutorialController::IsTutorialActive);
+    }
     PlayOpeningHint(TutorialType::TapToPopDice, "Tap To Pop", true);
 }

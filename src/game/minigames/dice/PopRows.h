@@ -10,7 +10,6 @@ public:
     PopRows() = default;
     explicit PopRows(const std::vector<int>& popsInEachRow);
 
-    bool IsFirst(int number) const { return number == 1 || IsLast(number - 1); }
     bool IsLast(int number) const;
     /// How many follow it in its row; 0 beyond the last row.
     int PopsAfter(int number) const;
