@@ -201,7 +201,7 @@ TEST_P(RoomVisitTest, TheLevelWaitsWithItsHintAndCanBeWonAfterwards) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, RoomVisitTest,
                          testing::Values("Trade", "PopIt", "MegaPopIt", "FidgetSort", "FidgetBurn", "FidgetMatch",
-                                         "FidgetCleaning", "FidgetTrim", "Grating"),
+                                         "FidgetCleaning", "FidgetTrim", "Grating", "Soap"),
                          [](const auto& level) { return level.param; });
 
 }  // namespace

@@ -15,8 +15,8 @@ Move Find(const std::map<std::string_view, Move>& moves, std::string_view name) 
 LevelMove FindLevelMove(std::string_view levelName) {
     const std::map<std::string_view, LevelMove> moves{
         {"FidgetCleaning", PlayCleaning}, {"FidgetTrim", PlayTrim}, {"Grating", PlayGrating}, {"FidgetBurn", PlayBurn},
-        {"FidgetMatch", PlayMatch},       {"FidgetSort", PlaySort}, {"PopIt", PlayPopIt},     {"MegaPopIt", PlayPopIt}, {"PopItDice", PlayDuel}, {"Soap", PlaySoap},
-        {"Tutorial", PlayTrade},          {"Trade", PlayTrade},
+        {"FidgetMatch", PlayMatch},       {"FidgetSort", PlaySort}, {"PopIt", PlayPopIt},     {"MegaPopIt", PlayPopIt},
+        {"PopItDice", PlayDuel},          {"Soap", PlaySoap},       {"Tutorial", PlayTrade},  {"Trade", PlayTrade},
     };
     return Find(moves, levelName);
 }

@@ -12,8 +12,9 @@ namespace {
 
 bool TutorialWantsATableButton() {
     const TutorialController& tutorials = *TutorialController::Instance();
-    const TutorialType type = tutorials.LastTutorialData().type;
-    return tutorials.IsTutorialActive() && (type == TutorialType::WantMore || type == TutorialType::Accept);
+    const auto& hint = tutorials.LastTutorialData();
+    if (!hint || !tutorials.IsTutorialActive()) return false;
+    return hint->type == TutorialType::WantMore || hint->type == TutorialType::Accept;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr float kCoveredSeconds = 0.3f;
 
 /// What the button that leads in notes for the one that leads out.
 struct SandboxVisit {
-    TutorialSaveData lastTutorialData;
+    std::optional<TutorialSaveData> lastTutorialData;
     bool lastInventoryPanelState = false;
     bool lastInputState = true;
 };
@@ -64,8 +64,9 @@ void TryFidgetsButtonElement::Leave() {
     _tryFidgetsContainerController->GetObject().SetActive(false);
     InGameController::Instance()->CurrentLevel()->GetObject().SetActive(true);
     Uncover();
-    CoroutineController::DoAfterFixedUpdate(
-        this, [hint = visit.lastTutorialData] { TutorialController::Instance()->Play(hint); });
+    CoroutineController::DoAfterFixedUpdate(this, [hint = visit.lastTutorialData] {
+        if (hint) TutorialController::Instance()->Play(*hint);
+    });
 }
 
 void TryFidgetsButtonElement::Uncover() {

@@ -24,7 +24,8 @@ ArmBehaviour::Hand Pose(OpenedFingers opened) {
     ArmBehaviour::Hand pose{opened};
     for (int i = 0; i < std::ssize(kFingers); ++i) {
         const Finger& finger = kFingers[i];
-        pose.PointData.FingerLocalPositions.push_back(i < static_cast<int>(opened) ? finger.openTip : finger.knuckle + kCurl);
+        pose.PointData.FingerLocalPositions.push_back(i < static_cast<int>(opened) ? finger.openTip
+                                                                                   : finger.knuckle + kCurl);
     }
     return pose;
 }
@@ -57,7 +58,8 @@ void BuildArm(GameObject& root, Color sleeve) {
 }
 
 PopItHand Look(std::uint32_t skin, std::uint32_t sleeve) {
-    return {.arm = [sleeve](GameObject& root) { BuildArm(root, Color::Hex(sleeve)); }, .material = {.color = Color::Hex(skin)}};
+    return {.arm = [sleeve](GameObject& root) { BuildArm(root, Color::Hex(sleeve)); },
+            .material = {.color = Color::Hex(skin)}};
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ Tween Throw(Transform& die, Side thrower) {
 /// The number that stands in the die's place for the rest of the turn.
 WorldText& AddRollNumber(GameObject& root) {
     return root.AddChild("Roll", {0, 0.45f, -0.14f})
-        .Add<WorldText>({.size = 0.95f, .color = Color::Hex(0xFFE45C), .outline = Skins::kPurple.outline, .facesCamera = true});
+        .Add<WorldText>(
+            {.size = 0.95f, .color = Color::Hex(0xFFE45C), .outline = Skins::kPurple.outline, .facesCamera = true});
 }
 
 void ShowRoll(WorldText& number, int roll) {

@@ -17,13 +17,15 @@ void SeatSign::OnAttached() {
     object.AddChild("Name", {0, 0.1f, -0.58f})
         .Add<WorldText>({.text = _setup.name, .size = 0.3f, .outline = _setup.outline, .facesCamera = true});
 
-    const AnimationClip wait{.loop = true,
-                             .curves = {{.target = mascot, .scale = {{0, Vec3(0.9f)}, {1, Vec3(0.94f)}, {2, Vec3(0.9f)}}}}};
+    const AnimationClip wait{
+        .loop = true, .curves = {{.target = mascot, .scale = {{0, Vec3(0.9f)}, {1, Vec3(0.94f)}, {2, Vec3(0.9f)}}}}};
     const AnimationClip dance{
         .loop = true,
-        .curves = {{.target = mascot,
-                    .turn = {{0, {0, 0, -12}}, {0.4f, {0, 0, 12}}, {0.8f, {0, 0, -12}}},
-                    .scale = {{0, Vec3(1.1f)}, {0.2f, Vec3(1.2f)}, {0.4f, Vec3(1.1f)}, {0.6f, Vec3(1.2f)}, {0.8f, Vec3(1.1f)}}}}};
+        .curves = {
+            {.target = mascot,
+             .turn = {{0, {0, 0, -12}}, {0.4f, {0, 0, 12}}, {0.8f, {0, 0, -12}}},
+             .scale = {
+                 {0, Vec3(1.1f)}, {0.2f, Vec3(1.2f)}, {0.4f, Vec3(1.1f)}, {0.6f, Vec3(1.2f)}, {0.8f, Vec3(1.1f)}}}}};
     object.Add<Animator>({.states = {{"Wait", wait}, {"Dance", dance}},
                           .transitions = {{"Wait", "Dance", Animator::WhenBool(kInTurn, true)},
                                           {"Dance", "Wait", Animator::WhenBool(kInTurn, false)}}});

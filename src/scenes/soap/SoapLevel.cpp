@@ -34,7 +34,8 @@ Transform& AddPoint(GameObject& parent, std::string name, Vec3 position, Vec3 an
 }
 
 GameObject& AddView(GameObject& root, float pitch, float distance, Vec3 focus, float blendDuration) {
-    GameObject& view = AddPoint(root, "View", focus - Euler(pitch, 0, 0) * kForward * distance, {pitch, 0, 0}).GetObject();
+    GameObject& view =
+        AddPoint(root, "View", focus - Euler(pitch, 0, 0) * kForward * distance, {pitch, 0, 0}).GetObject();
     view.Add<VirtualCamera>({.priority = 11, .fieldOfView = 34, .blendDuration = blendDuration});
     return view;
 }
@@ -48,12 +49,20 @@ GameObject& AddLyingFlat(GameObject& parent, std::string model, Vec3 position = 
 
 Effect RisingBubbles() {
     return Effects::AutoPlay(
-        {{.emission = {.burst = 8, .rate = 2, .loop = true, .box = {4.6f, 2.4f, 2}, .angle = {0, 30}, .speed = {0.2f, 0.45f}, .lifetime = {3, 5}},
-          .look = {.picture = Assets::GetSprite("soap-bubble"), .size = {0.2f, 0.55f}, .growIn = 0.1f, .fadeOut = 0.06f}}});
+        {{.emission = {.burst = 8,
+                       .rate = 2,
+                       .loop = true,
+                       .box = {4.6f, 2.4f, 2},
+                       .angle = {0, 30},
+                       .speed = {0.2f, 0.45f},
+                       .lifetime = {3, 5}},
+          .look = {
+              .picture = Assets::GetSprite("soap-bubble"), .size = {0.2f, 0.55f}, .growIn = 0.1f, .fadeOut = 0.06f}}});
 }
 
 void AddRoom(GameObject& root) {
-    GameObject& wall = Playroom::Build(root, {.pitch = 46, .distance = 14, .wallZ = 1.9f, .wall = "playroom/wall_lilac"});
+    GameObject& wall =
+        Playroom::Build(root, {.pitch = 46, .distance = 14, .wallZ = 1.9f, .wall = "playroom/wall_lilac"});
     Playroom::AddScenery(wall, "playroom/bunting", {0, 3.0f, -0.05f}, 0.75f);
     Playroom::AddScenery(wall, "room/window", {-1.45f, 1.85f, -0.1f}, 0.55f);
     GameObject& shelf = Playroom::AddScenery(wall, "room/shelf", {1.35f, 1.3f, -0.3f}, 0.62f);
@@ -75,12 +84,15 @@ void AddRoom(GameObject& root) {
 /// Once it has landed, a drop drains away into the mould.
 Template DropTemplate(float length, Action onLanded) {
     return [=, mesh = SoapMeshes::Drop(length)](GameObject& drop) {
-        drop.Add<MeshRenderer>({.mesh = mesh, .material = {.color = kSoap}, .castsShadow = false, .receivesShadow = false});
+        drop.Add<MeshRenderer>(
+            {.mesh = mesh, .material = {.color = kSoap}, .castsShadow = false, .receivesShadow = false});
         drop.Add<PopItSoapLiquidBehaviour>().Landed.Subscribe(drop, [=, &drop] {
             constexpr float kSeconds = PopItSoapLiquidBehaviour::kFallSeconds;
             Transform& column = drop.GetTransform();
             Tweens::MoveY(column, column.Position().y - length, kSeconds).SetEase(Ease::Linear);
-            Tweens::Scale(column, Vec3(1, 0, 1), kSeconds).SetEase(Ease::Linear).OnComplete(drop, [&drop] { drop.Destroy(); });
+            Tweens::Scale(column, Vec3(1, 0, 1), kSeconds).SetEase(Ease::Linear).OnComplete(drop, [&drop] {
+                drop.Destroy();
+            });
             onLanded();
         });
     };
@@ -93,10 +105,12 @@ PopItSoapPotBehaviour& AddPot(GameObject& root, GameObject& board, GameObject& l
     const auto onLanded = [&, spout] {
         impact.GetTransform().SetPosition({spout.x, liquid.GetTransform().Position().y + 0.25f, spout.z});
         splash.Play();
-        if (board.IsActiveInHierarchy()) AudioController::PlayEffect("soap/glug", 0.8f + 0.7f * board.Get<PopItSoapBoardBehaviour>()->FillLevel());
+        if (board.IsActiveInHierarchy())
+            AudioController::PlayEffect("soap/glug", 0.8f + 0.7f * board.Get<PopItSoapBoardBehaviour>()->FillLevel());
     };
     GameObject& pot = Playroom::AddModel(root, "soap/pot", kPot);
-    return pot.Add<PopItSoapPotBehaviour>({.pouringPoint = AddPoint(pot, "Spout", kSpout), .drop = DropTemplate(spout.y - kFullY + 0.25f, onLanded)});
+    return pot.Add<PopItSoapPotBehaviour>(
+        {.pouringPoint = AddPoint(pot, "Spout", kSpout), .drop = DropTemplate(spout.y - kFullY + 0.25f, onLanded)});
 }
 
 GameObject& AddMould(GameObject& board) {
@@ -111,11 +125,14 @@ GameObject& AddMould(GameObject& board) {
     }});
 
     const AnimationClip peel{
-        .curves = {{.target = mould.GetTransform(),
-                    .move = {{0.45f, {}}, {1.1f, {-0.9f, 1.25f, 0}, Ease::InSine}, {1.6f, {-3.5f, 1.7f, 0}, Ease::OutSine}},
-                    .turn = {{0.45f, {}}, {1.1f, {0, 0, 32}, Ease::InSine}, {1.6f, {0, 0, 125}, Ease::OutSine}}}},
-        .values = {{[&renderer](float weight) { renderer.SetBlendShapeWeight(weight); }, {{0, 0}, {0.8f, 100, Ease::OutSine}, {1.6f, 25}}}},
-        .events = {{0.05f, [] { AudioController::PlayEffect("soap/peel"); }}, {0.9f, [] { AudioController::PlayEffect("pop", 0.7f); }}}};
+        .curves =
+            {{.target = mould.GetTransform(),
+              .move = {{0.45f, {}}, {1.1f, {-0.9f, 1.25f, 0}, Ease::InSine}, {1.6f, {-3.5f, 1.7f, 0}, Ease::OutSine}},
+              .turn = {{0.45f, {}}, {1.1f, {0, 0, 32}, Ease::InSine}, {1.6f, {0, 0, 125}, Ease::OutSine}}}},
+        .values = {{[&renderer](float weight) { renderer.SetBlendShapeWeight(weight); },
+                    {{0, 0}, {0.8f, 100, Ease::OutSine}, {1.6f, 25}}}},
+        .events = {{0.05f, [] { AudioController::PlayEffect("soap/peel"); }},
+                   {0.9f, [] { AudioController::PlayEffect("pop", 0.7f); }}}};
     mould.Add<Animator>({.states = {{"Peel", peel}}, .playOnEnable = false});
     return mould;
 }
@@ -152,7 +169,8 @@ void BuildSoapLevel(GameObject& root) {
     AddRoom(root);
     GameObject& closeUp = AddView(root, 54, 11.4f, kBoard + Vec3(0, 0.2f, 0.25f), 0.8f);
     closeUp.SetActive(false);
-    root.Add<PopItSoapLevelBehaviour>({.normalCamera = AddView(root, 46, 13.4f, {0, 0.5f, -0.4f}, 0.8f), .extractionCamera = closeUp});
+    root.Add<PopItSoapLevelBehaviour>(
+        {.normalCamera = AddView(root, 46, 13.4f, {0, 0.5f, -0.4f}, 0.8f), .extractionCamera = closeUp});
 
     GameObject& board = AddPoint(root, "Board", kBoard, {0, 0, 180}).GetObject();
     GameObject& wax = AddLyingFlat(board, "soap/soap");
@@ -161,15 +179,16 @@ void BuildSoapLevel(GameObject& root) {
     wax.SetActive(false);
     liquid.SetActive(false);
 
-    auto& behaviour = board.Add<PopItSoapBoardBehaviour>({.soapPot = AddPot(root, board, liquid),
-                                                          .potEnd = AddPoint(root, "Pot end", kPot, kPouringTilt),
-                                                          .potFinish = AddPoint(root, "Pot finish", kPot + Vec3(5.5f, 1.5f, 0)),
-                                                          .fillEnd = AddPoint(root, "Fill end", {kBoard.x, kFullY, kBoard.z}),
-                                                          .showcaseEnd = AddPoint(root, "Showcase end", kShowcase),
-                                                          .mould = AddMould(board),
-                                                          .wax = wax,
-                                                          .increaser = liquid,
-                                                          .showcaseTime = kShowcaseSeconds,
-                                                          .showcaseRotateTime = 0.9f});
+    auto& behaviour =
+        board.Add<PopItSoapBoardBehaviour>({.soapPot = AddPot(root, board, liquid),
+                                            .potEnd = AddPoint(root, "Pot end", kPot, kPouringTilt),
+                                            .potFinish = AddPoint(root, "Pot finish", kPot + Vec3(5.5f, 1.5f, 0)),
+                                            .fillEnd = AddPoint(root, "Fill end", {kBoard.x, kFullY, kBoard.z}),
+                                            .showcaseEnd = AddPoint(root, "Showcase end", kShowcase),
+                                            .mould = AddMould(board),
+                                            .wax = wax,
+                                            .increaser = liquid,
+                                            .showcaseTime = kShowcaseSeconds,
+                                            .showcaseRotateTime = 0.9f});
     AddFanfare(root, behaviour);
 }

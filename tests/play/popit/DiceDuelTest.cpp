@@ -30,6 +30,9 @@ protected:
     static Vec2 PlaceOf(int number) {
         return Driver::OnScreen(Level().DicePlayer().Pops().at(number - 1)->GetTransform().Position());
     }
+    static Image& IconOf(const char* choice) {
+        return *InGamePanel::Find().GetTransform().Find(choice)->Find("Icon")->GetObject().Get<Image>();
+    }
     static std::vector<int> Pressed() {
         std::vector<int> numbers;
         for (const auto& pop : Level().DicePlayer().Pops()) {
@@ -38,8 +41,8 @@ protected:
         return numbers;
     }
 
-    void LaunchToFirstTurn() {
-        LaunchInLevel("PopItDice");
+    void LaunchToFirstTurn(const std::string& settings = "{}") {
+        LaunchInLevel("PopItDice", settings);
         ASSERT_TRUE(driver->WaitUntil([&] { return Shows("Tap To Pop"); }));
     }
 
@@ -50,7 +53,12 @@ protected:
 TEST_F(DiceDuelTest, OnlyAWinMovesOnToTheNextBoardAndNeitherEndChangesWhatIsOwned) {
     for (const bool wins : {true, false}) {
         SCOPED_TRACE(wins);
-        LaunchToFirstTurn();
+        LaunchToFirstTurn(R"({"metaGameEnabled":true,"petPopupEnabled":false})");
+        Press("Room");
+        driver->Wait(3);
+        Press("Continue");
+        driver->Wait(2);
+        ASSERT_TRUE(Shows("Tap To Pop")) << "back from the room";
         const auto counts = [] {
             std::map<Guid, int> counts;
             for (const InventoryItem& item : PlayerData::PlayerProps()) counts[item.Guid()] = item.Count;
@@ -152,18 +160,24 @@ TEST_F(DiceDuelTest, HiddenAtAnyMomentItTakesNoInputAndGoesOnAfterwards) {
     EXPECT_TRUE(over);
 }
 
-TEST_F(DiceDuelTest, ItsHintReplacesAnOldOneThatTheSandboxBroughtBack) {
-    Launch(R"({"levelOrderType2Enabled":true,"levelOrderType2Order":"PopItDice","metaGameEnabled":false})");
-    Play(1);
-    Press("TryFidgets");
-    driver->Wait(2);
-    Press("Back");
-    ASSERT_TRUE(driver->WaitUntil([&] { return driver->FindTarget("Pop") && driver->Panel() == "MainMenuPanel"; }));
-    driver->Wait(6);
-    EXPECT_TRUE(Shows("Tap To Pop"));
-    Press("Pop");
-    driver->Wait(1);
-    EXPECT_EQ(driver->Panel(), "InGamePanel");
+TEST_F(DiceDuelTest, AVisitBeforeTheFirstRollBringsBackNoHintOfTheLevelBefore) {
+    for (const auto& [enter, leave] : {std::pair{"TryFidgets", "Back"}, {"Room", "Continue"}}) {
+        SCOPED_TRACE(enter);
+        Launch(R"({"levelOrderType2Enabled":true,"levelOrderType2Order":"PopItDice","metaGameEnabled":true,
+                   "petPopupEnabled":false})");
+        Play(1);
+        Press(enter);
+        driver->Wait(5);
+        ASSERT_NE(driver->Panel(), "MainMenuPanel");
+        Press(leave);
+        driver->Wait(6);
+        EXPECT_TRUE(Shows("Tap To Pop"));
+        Press("Pop");
+        driver->Wait(1);
+        EXPECT_EQ(driver->Panel(), "InGamePanel");
+        EXPECT_EQ(Play(1).at(0).name, "PopItDice");
+        ForgetSave();
+    }
 }
 
 TEST_F(DiceDuelTest, WithThePickerTheDuelWaitsForTheRivalsStakeToBeChosen) {
@@ -178,8 +192,7 @@ TEST_F(DiceDuelTest, WithThePickerTheDuelWaitsForTheRivalsStakeToBeChosen) {
         ASSERT_EQ(Duel().CurrentItems().size(), 1u);
         EXPECT_THAT(Level().DicePlayer().HighlightedPops(), IsEmpty());
 
-        const auto card = InGamePanel::Find().GetTransform().Find(button);
-        const SpritePtr offered = card->GetObject().GetInChildren<Image>()->Sprite();
+        const SpritePtr offered = IconOf(button).Sprite();
         Press(button);
         ASSERT_TRUE(driver->WaitUntil([&] { return Shows("Tap To Pop"); }));
         EXPECT_EQ(Duel().CurrentItems().at(1)->Data().Sprite(), offered);
@@ -199,7 +212,7 @@ TEST_F(DiceDuelTest, AChoiceThatIsTooDearIsDimmedByTheSameAmountAtEveryOpening) 
         PlayerData::SetCurrencyAmount(coins);
         picker.OpenItemPicker(*Level().DiceBot().Arm);
         EXPECT_EQ(card.Get<Button>()->IsInteractable(), coins == 100);
-        EXPECT_EQ(card.GetInChildren<Image>()->GetColor().a, coins == 100 ? 1 : 0.75f);
+        EXPECT_EQ(IconOf("PickForCoins").GetColor().a, coins == 100 ? 1 : 0.75f);
     }
     EXPECT_EQ(Play(1).at(0).name, "PopItDice");
 }

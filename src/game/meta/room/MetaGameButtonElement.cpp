@@ -25,7 +25,7 @@ void MetaGameButtonElement::Switch() {
     _lastTutorialData = TutorialController::Instance()->LastTutorialData();
     inventory->ToggleUI(false);
     game->CurrentLevel()->GetObject().Suspend();
-    CoroutineController::DoAfterFixedUpdate(this, [] { TutorialController::Instance()->StopActiveTutorial(); });
+    CoroutineController::DoAfterFixedUpdate(this, [] { TutorialController::Instance()->StopTutorialIfActive(); });
     EndTransitionSoon();
     game->GetMetaGameController().ToggleMetaGame(true);
 }
@@ -43,7 +43,9 @@ void MetaGameButtonElement::TurnBack() {
 }
 
 void MetaGameButtonElement::ContinueTutorial() {
-    CoroutineController::DoAfterFixedUpdate(this, [this] { TutorialController::Instance()->Play(_lastTutorialData); });
+    CoroutineController::DoAfterFixedUpdate(this, [this] {
+        if (_lastTutorialData) TutorialController::Instance()->Play(*_lastTutorialData);
+    });
 }
 
 void MetaGameButtonElement::Pass(Action change) {

@@ -20,5 +20,5 @@ private:
     Routine EndTransition();
 
     bool _lastInventoryPanelState = false;
-    TutorialSaveData _lastTutorialData;
+    std::optional<TutorialSaveData> _lastTutorialData;
 };

@@ -42,7 +42,8 @@ void ArmBehaviour::OnSolverInitialized() {
     if (++_solversInitialized < std::ssize(_solvers)) return;
     const std::vector<Vec3>& points = PointsOf(_setup.pose);
     if (points.size() != _solvers.size()) return;
-    for (size_t finger = 0; finger < points.size(); ++finger) _solvers[finger]->Target().SetLocalPosition(points[finger]);
+    for (size_t finger = 0; finger < points.size(); ++finger)
+        _solvers[finger]->Target().SetLocalPosition(points[finger]);
 }
 
 std::vector<Vec3>& ArmBehaviour::PointsOf(OpenedFingers pose) {
@@ -114,7 +115,9 @@ void ArmBehaviour::PopIt(std::vector<Ref<PopBehaviour>> pops, Action afterEachPo
 Routine ArmBehaviour::Press(std::vector<Ref<PopBehaviour>> pops, Action afterEachPop) {
     for (size_t finger = 0; finger < pops.size(); ++finger) {
         const Ref<Transform> tip = _setup.targetClickOrder.at(finger);
-        const auto lift = [tip, rest = tip->LocalPosition()] { Tweens::LocalMove(tip, rest, kTap).SetEase(Ease::Flash); };
+        const auto lift = [tip, rest = tip->LocalPosition()] {
+            Tweens::LocalMove(tip, rest, kTap).SetEase(Ease::Flash);
+        };
         Tweens::Move(tip, pops[finger]->GetTransform().Position(), kTap).SetEase(Ease::Flash).OnComplete(this, lift);
     }
     co_await Wait::Seconds(kTap * 1.5f);

@@ -43,7 +43,8 @@ void PopItDiceController::ChangeTurn() {
 }
 
 Routine PopItDiceController::PlayRoll() {
-    const Placement onTable{.parent = GetTransform(), .position = _setup.dieSpawnPoint->Position(), .rotation = kNoRotation};
+    const Placement onTable{
+        .parent = GetTransform(), .position = _setup.dieSpawnPoint->Position(), .rotation = kNoRotation};
     GameObject& die = Scene::Instantiate("Die", _setup.die, onTable);
     _dieIsRolling = true;
     die.Get<DiceBehaviour>()->Roll(_currentRollResult, kTumbleSeconds, this, [this] { _dieIsRolling = false; });
@@ -51,7 +52,7 @@ Routine PopItDiceController::PlayRoll() {
     // The die rolls on while the level is hidden; the turn must not begin until it is shown again.
     co_await Wait::While(this, &PopItDiceController::_dieIsRolling);
 
-    if (!std::exchange(_tutorialPerformed, true)) co_await PopItDiceLevelBehaviour::Instance()->PlayTapHint();
+    if (!std::exchange(_tutorialPerformed, true)) PopItDiceLevelBehaviour::Instance()->PlayTapHint();
     SideInTurn().GetDiceInput(_currentRollResult);
 }
 
@@ -73,7 +74,8 @@ void PopItDiceController::SetOwnedProps() {
 
 void PopItDiceController::SetNonOwnedProps() {
     _nonOwnedProps = ResourcesController::Instance()->GetAllProps();
-    std::erase_if(_nonOwnedProps, [this](const PropTemplate& prop) { return std::ranges::count(_ownedProps, prop) > 0; });
+    std::erase_if(_nonOwnedProps,
+                  [this](const PropTemplate& prop) { return std::ranges::count(_ownedProps, prop) > 0; });
 }
 
 void PopItDiceController::GetItems(ArmBehaviour& arm, Guid propId) {

@@ -41,6 +41,7 @@ void PopItDiceLevelBehaviour::Awake() {
     DiceBot().Arm = catalogue->GetBotHand(BotPlayPoint());
     _setup.background->SetMaterial(catalogue->GetDiceBackground());
     MoveMenuUpwardWhenShown();
+    TutorialController::Instance()->ForgetLastTutorial();
 }
 
 void PopItDiceLevelBehaviour::DealBoard(DuelSide& side, Transform& point) {
@@ -52,11 +53,6 @@ void PopItDiceLevelBehaviour::DealBoard(DuelSide& side, Transform& point) {
     side.Init();
 }
 
-Routine PopItDiceLevelBehaviour::PlayTapHint() {
-    // A player who comes back from the sandbox before the first roll is shown the last level's hint.
-    if (const auto hints = TutorialController::Instance(); hints->IsTutorialActive()) {
-        hints->StopActiveTutorial();
-        co_await Wait::While(hints, &TutorialController::IsTutorialActive);
-    }
+void PopItDiceLevelBehaviour::PlayTapHint() {
     PlayOpeningHint(TutorialType::TapToPopDice, "Tap To Pop", true);
 }

@@ -33,7 +33,7 @@ public:
     BoardBehaviour& BotBoard() const;
 
     /// For the first roll. The press that ends it opens the in-game panel.
-    Routine PlayTapHint();
+    void PlayTapHint();
 
 private:
     void Awake() override;

@@ -86,7 +86,8 @@ void PopItDicePlayerBehaviour::CheckRound() {
         _poppedCount = 0;
         PopItController::Instance()->DiceBoardFinished();
         GetObject().GetInParents<LevelBehaviour>()->Complete(true, kCompletionDelay);
-    } else if (const auto duel = PopItDiceController::Instance(); duel->CurrentSide() == PopItDiceController::Side::Player) {
+    } else if (const auto duel = PopItDiceController::Instance();
+               duel->CurrentSide() == PopItDiceController::Side::Player) {
         duel->ChangeTurn();
     }
 }

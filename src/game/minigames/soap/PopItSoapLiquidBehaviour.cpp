@@ -6,5 +6,7 @@
 
 void PopItSoapLiquidBehaviour::Animate() {
     const auto show = [mesh = GetObject().Get<MeshRenderer>()](float way) { mesh->SetBlendShapeWeight(way * 100); };
-    Tweens::Value(this, 0.0f, 1.0f, kFallSeconds, show).SetEase(Ease::Linear).OnComplete(this, [this] { Landed.Raise(); });
+    Tweens::Value(this, 0.0f, 1.0f, kFallSeconds, show).SetEase(Ease::Linear).OnComplete(this, [this] {
+        Landed.Raise();
+    });
 }

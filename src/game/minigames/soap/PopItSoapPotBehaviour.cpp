@@ -1,6 +1,7 @@
 #include "game/minigames/soap/PopItSoapPotBehaviour.h"
 
 void PopItSoapPotBehaviour::InstantiateLiquid() {
-    Scene::Instantiate("Drop", _setup.drop,
-                       {.parent = GetTransform().Parent(), .position = _setup.pouringPoint->Position(), .rotation = kNoRotation});
+    Scene::Instantiate(
+        "Drop", _setup.drop,
+        {.parent = GetTransform().Parent(), .position = _setup.pouringPoint->Position(), .rotation = kNoRotation});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "game/ui/tutorials/TutorialType.h"
@@ -42,12 +43,18 @@ public:
     void ActivateUIBlocker(bool active);
 
     bool IsTutorialActive() const { return static_cast<bool>(_activeTutorial); }
-    const TutorialSaveData& LastTutorialData() const { return _tutorialData; }
+    /// What to replay after a visit to the room or the sandbox, if anything.
+    const std::optional<TutorialSaveData>& LastTutorialData() const { return _tutorialData; }
+    /// For a level that starts without a hint, and so would be shown another level's.
+    void ForgetLastTutorial() {
+        StopTutorialIfActive();
+        _tutorialData.reset();
+    }
 
 private:
     void OnAwake() override {}
 
     Setup _setup;
     Ref<TutorialBase> _activeTutorial;
-    TutorialSaveData _tutorialData;
+    std::optional<TutorialSaveData> _tutorialData;
 };
