@@ -202,6 +202,19 @@ TEST_F(DiceDuelTest, WithThePickerTheDuelWaitsForTheRivalsStakeToBeChosen) {
     }
 }
 
+TEST_F(DiceDuelTest, APickerThatOpensOnTheWayToTheSandboxIsThereOnReturning) {
+    LaunchInLevel("PopItDice", kWithPicker);
+    const Transform& hand = Level().DicePlayer().Arm->GetTransform();
+    ASSERT_TRUE(driver->WaitUntil([&] { return !Duel().CurrentItems().empty() && !Duel().CurrentItems()[0]->Target; }));
+    driver->WaitUntil([&] { return glm::distance(hand.Position(), Level().PlayerPlayPoint().Position()) < 0.1f; });
+    ASSERT_TRUE(driver->Tap("TryFidgets"));
+    driver->Wait(3);
+    ASSERT_TRUE(InGamePanel::Find().Elements().itemPicker->GetObject().IsActiveSelf());
+    Press("Back");
+    driver->Wait(3);
+    EXPECT_TRUE(driver->FindTarget("PickFree"));
+}
+
 TEST_F(DiceDuelTest, AChoiceThatIsTooDearIsDimmedByTheSameAmountAtEveryOpening) {
     LaunchInLevel("PopItDice", kWithPicker, [] { PlayerData::SetCurrencyAmount(99); });
     driver->Wait(4);

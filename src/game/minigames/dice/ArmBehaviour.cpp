@@ -14,6 +14,7 @@
 #include "game/minigames/dice/PopItDiceLevelBehaviour.h"
 #include "game/minigames/popit/PopBehaviour.h"
 #include "game/ui/panels/InGamePanel.h"
+#include "sdk/navigation/Nav.h"
 
 namespace {
 
@@ -88,14 +89,22 @@ Routine ArmBehaviour::BringStake(Guid propId) {
     SwitchFingers(IsPlayer ? OpenedFingers::Four : OpenedFingers::One, kRelax);
     co_await Tweens::Move(GetTransform(), _playPosition, kTravel);
 
-    if (IsPlayer && GameConfig::PopItDiceMinigameOpponentItemUI()) OfferOpponentStakes();
+    if (IsPlayer && GameConfig::PopItDiceMinigameOpponentItemUI()) StartRoutine(OfferOpponentStakes());
     duel->Ready();
 }
 
-void ArmBehaviour::OfferOpponentStakes() {
+Routine ArmBehaviour::OfferOpponentStakes() {
     const auto level = PopItDiceLevelBehaviour::Instance();
     level->OpenInGamePanel(InGamePanelParams(false));
-    InGamePanel::Find().Elements().itemPicker->OpenItemPicker(*level->DiceBot().Arm);
+    const auto picker = InGamePanel::Find().Elements().itemPicker;
+    picker->OpenItemPicker(*level->DiceBot().Arm);
+    // A player who was just leaving for the room or the sandbox comes back to the main menu, which has no picker.
+    while (picker->GetObject().IsActiveSelf()) {
+        co_await Wait::Frame();
+        if (Nav::Panel().ActiveContentType() == GameContentTypes::kMainMenuPanel) {
+            level->OpenInGamePanel(InGamePanelParams(false));
+        }
+    }
 }
 
 void ArmBehaviour::PopIt(std::vector<Ref<PopBehaviour>> pops, Action afterEachPop) {

@@ -53,9 +53,9 @@ private:
     void Start() override;
     void OnSolverInitialized();
     std::vector<Vec3>& PointsOf(OpenedFingers pose);
-    void OfferOpponentStakes();
 
     Routine BringStake(Guid propId);
+    Routine OfferOpponentStakes();
     Routine Press(std::vector<Ref<PopBehaviour>> pops, Action afterEachPop);
     Routine Collect();
 
