@@ -11,7 +11,7 @@ Game::Game(const Options& options, Clock& clock, AudioOutput& audio)
       _device(options.dataDir / "device-id", !options.offline),
       _service(options, clock, _device),
       _runtime({clock, _save, _service, _device, _display, audio}, _seed) {
-    if (options.debug) Log::SetLeastPrinted(LogType::Info);
+    Log::SetLeastPrinted(options.debug ? LogType::Info : LogType::Error);
     _runtime.Launch(MainScene({.serviceUrl = _service.Url(), .dataDir = options.dataDir, .debug = options.debug}));
 }
 

@@ -6,7 +6,7 @@
 #include "game/flow/PopupPriorityController.h"
 #include "game/meta/levelend/GameOverPanel.h"
 #include "game/meta/levelend/MultiplyElement.h"
-#include "play/PlayTest.h"
+#include "play/TradeTest.h"
 #include "sdk/navigation/Nav.h"
 
 using testing::ElementsAre;
@@ -15,7 +15,7 @@ namespace {
 
 constexpr char kNoPacks[] = R"({"itemProgressionType":0,"leaderboardEnabled":false})";
 
-class LevelEndTest : public PlayTest {
+class LevelEndTest : public TradeTest {
 protected:
     /// Gives the coins on offer.
     int EndLevel(bool won) {
@@ -82,6 +82,28 @@ TEST_F(LevelEndTest, TheNextLevelWaitsForThePackEvenAtALowFrameRate) {
     Press("Decline");
     EXPECT_TRUE(NextLevelStarts());
     EXPECT_EQ(PlayerData::ClaimedPacksConsecutiveProgress().Count(), claimed + 1);
+}
+
+TEST_F(LevelEndTest, BothProgressionsGrantTheirPacksInBothLayouts) {
+    for (const bool tabs : {true, false}) {
+        for (const int type : {1, 2}) {
+            SCOPED_TRACE(fmt::format("tabs {}, progression {}", tabs, type));
+            ForgetSave();
+            LaunchInLevel("Trade", fmt::format(R"({{"tabSystemEnabled":{},"itemProgressionType":{}}})", tabs, type));
+            const auto& claimed =
+                type == 1 ? PlayerData::ClaimedPacksIntervalProgress() : PlayerData::ClaimedPacksConsecutiveProgress();
+            const auto packs = claimed.Count();
+            const int toys = OwnedCount();
+            EndLevel(true);
+            EXPECT_EQ(Shows("100%"), type == 1) << "the chest";
+            Press("Decline");
+            ASSERT_TRUE(driver->WaitUntil([&] { return driver->Popup() == GameContentTypes::kItemPack; }));
+            Press("Accept");
+            ASSERT_TRUE(NextLevelStarts());
+            EXPECT_EQ(claimed.Count(), packs + 1);
+            EXPECT_GT(OwnedCount(), toys);
+        }
+    }
 }
 
 TEST_F(LevelEndTest, PopupsOpenByPriorityUnlessTheirConditionHasLapsed) {
