@@ -1,6 +1,7 @@
 #include "engine/visuals/MeshRenderer.h"
 #include "game/data/PlayerData.h"
 #include "game/meta/skins/SkinBehaviour.h"
+#include "game/meta/skins/SkinShopPanel.h"
 #include "game/meta/skins/SkinController.h"
 #include "game/props/ResourcesController.h"
 #include "play/PlayTest.h"
@@ -39,6 +40,19 @@ TEST_F(SkinShopTest, TheRouletteGivesEverySkinOnceAndTheyLastARestart) {
     EXPECT_EQ(PlayerData::UnlockedGroundSkins().Count(), 2);
     EXPECT_TRUE(IsWorn(SkinTarget::Table));
     EXPECT_TRUE(IsWorn(SkinTarget::Ground));
+}
+
+TEST_F(SkinShopTest, ThePrizeIsGivenEvenIfTheShopClosesDuringTheRoulette) {
+    LaunchInLevel("Trade");
+    Press("Skins");
+    SkinShopPage::RouleteAnimationStateChange().SubscribeOnce(Scene::Find<SkinShopPanel>(Search::IncludeInactive), [] {
+        Scene::Find<SkinShopPanel>()->SwitchToMainPanel();
+    });
+    Press("Accept");
+    driver->Wait(8);
+    EXPECT_EQ(driver->Panel(), "MainMenuPanel");
+    EXPECT_EQ(PlayerData::UnlockedTableSkins().Count(), 2);
+    EXPECT_TRUE(IsWorn(SkinTarget::Table));
 }
 
 TEST_F(SkinShopTest, NeitherALockedCellNorAKeyGivesAnything) {

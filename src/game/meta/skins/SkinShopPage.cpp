@@ -86,20 +86,23 @@ void SkinShopPage::OnRewardedButtonClick() {
 }
 
 Routine SkinShopPage::Roulette() {
-    const auto locked = LockedElements();
+    // By value: the cells are destroyed when the shop closes.
+    std::vector<std::pair<Guid, Vec3>> locked;
+    for (const auto& cell : LockedElements()) locked.emplace_back(cell->Data().ID, cell->GetTransform().Position());
     if (locked.empty()) co_return;
     const float stepTime = GameConfig::RouletteStepTime();
     const int steps = locked.size() < 2 ? 1 : std::max(GameConfig::RouletteStepCount().Value(), 1);
 
     SetRolling(true);
-    Ref<SkinShopElement> pick;
+    Guid prize;
     for (int step = 0; step < steps; ++step) {
-        pick = locked[Random::Range(0, static_cast<int>(locked.size()))];
-        if (pick) _shared.outline->SetPosition(pick->GetTransform().Position());
+        const auto [id, position] = locked[Random::Range(0, static_cast<int>(locked.size()))];
+        prize = id;
+        _shared.outline->SetPosition(position);
         co_await Wait::Seconds(stepTime);
     }
     co_await Wait::Seconds(0.5f);
-    if (pick) UnlockSkin(*pick);
+    UnlockSkin(prize);
     SetRolling(false);
 }
 
@@ -109,9 +112,11 @@ void SkinShopPage::SetRolling(bool rolling) {
     RouleteAnimationStateChange().Raise(rolling);
 }
 
-void SkinShopPage::UnlockSkin(SkinShopElement& element) {
-    if (SkinController::UnlockSkin(element.Data().ID, _tabSkinTarget, true)) {
-        element.Unlock(true);
+void SkinShopPage::UnlockSkin(Guid id) {
+    if (SkinController::UnlockSkin(id, _tabSkinTarget, true)) {
+        for (const auto& cell : _shopElements) {
+            if (cell->Data().ID == id) cell->Unlock(true);
+        }
         MarkAsSelected();
     }
     ToggleRewardedButtonVisibility();

@@ -39,7 +39,7 @@ private:
     void OnRewardedButtonClick();
     Routine Roulette();
     void SetRolling(bool rolling);
-    void UnlockSkin(SkinShopElement& element);
+    void UnlockSkin(Guid id);
 
     Shared _shared;
     SkinTarget _tabSkinTarget = SkinTarget::Table;
