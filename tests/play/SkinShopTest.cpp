@@ -1,8 +1,8 @@
 #include "engine/visuals/MeshRenderer.h"
 #include "game/data/PlayerData.h"
 #include "game/meta/skins/SkinBehaviour.h"
-#include "game/meta/skins/SkinShopPanel.h"
 #include "game/meta/skins/SkinController.h"
+#include "game/meta/skins/SkinShopPanel.h"
 #include "game/props/ResourcesController.h"
 #include "play/PlayTest.h"
 
@@ -45,9 +45,8 @@ TEST_F(SkinShopTest, TheRouletteGivesEverySkinOnceAndTheyLastARestart) {
 TEST_F(SkinShopTest, ThePrizeIsGivenEvenIfTheShopClosesDuringTheRoulette) {
     LaunchInLevel("Trade");
     Press("Skins");
-    SkinShopPage::RouleteAnimationStateChange().SubscribeOnce(Scene::Find<SkinShopPanel>(Search::IncludeInactive), [] {
-        Scene::Find<SkinShopPanel>()->SwitchToMainPanel();
-    });
+    SkinShopPage::RouleteAnimationStateChange().SubscribeOnce(
+        Scene::Find<SkinShopPanel>(Search::IncludeInactive), [] { Scene::Find<SkinShopPanel>()->SwitchToMainPanel(); });
     Press("Accept");
     driver->Wait(8);
     EXPECT_EQ(driver->Panel(), "MainMenuPanel");

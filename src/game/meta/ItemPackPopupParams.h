@@ -15,6 +15,8 @@ struct ItemPackPopupParams : PopupParams {
 
 /// Offers the pack that came in the drifting bubble.
 struct BubbleItemPackPopupParams : ItemPackPopupParams {
-    explicit BubbleItemPackPopupParams(PropPack pack)
-        : ItemPackPopupParams(std::move(pack), GameContentTypes::kBubbleItemPackPopup) {}
+    explicit BubbleItemPackPopupParams(PropPack pack, std::string contentType = GameContentTypes::kBubbleItemPackPopup,
+                                       ::NavigationType navigationType = ::NavigationType::Queue,
+                                       bool forceShow = false)
+        : ItemPackPopupParams(std::move(pack), std::move(contentType), navigationType, forceShow) {}
 };

@@ -167,6 +167,6 @@ void BuildLeaderboard(GameObject& root) {
 void AddLeaderboardButton(GameObject& panel, UiParent parent, const Anchoring& place) {
     const std::string caption = place.size.y > Buttons::kIconSize.y ? "Ranks" : "";
     Button& button = *Buttons::Icon(parent, "Leaderboard", place, "trophy", Skins::kBlue, caption).button;
-    button.Clicked.Subscribe(panel, LeaderboardPopup::Show);
-    panel.Add<LeaderboardButtonBehaviour>(button.GetObject());
+    auto& behaviour = panel.Add<LeaderboardButtonBehaviour>(button.GetObject());
+    button.Clicked.Subscribe(&behaviour, &LeaderboardButtonBehaviour::OnButtonClick);
 }

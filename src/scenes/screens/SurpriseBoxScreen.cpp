@@ -28,10 +28,13 @@ void BuildChest(GameObject& cell) {
 
     const ButtonParts closed = Buttons::Blank(cell, "Chest", Place::Fill());
     Panels::Card(closed.face, Place::Fill(), Skins::kIce);
+    GameObject& rewardedCard = Panels::Group(closed.face, "Rewarded");
+    Panels::Card(rewardedCard, Place::Fill(), Skins::kGold);
     cell.Add<SurpriseBoxElement>({
         .button = closed.button,
         .chestImageContainer = closed.button->GetObject(),
         .chestImage = Labels::Icon(closed.face, Place::Center({0, 8}, {220, 220}), "rewards/toy-chest").GetTransform(),
+        .rewardedBackground = rewardedCard,
         .adImage = Labels::Icon(closed.face, Place::TopRight({-40, -36}, {70, 70}), "video").GetObject(),
         .coinContainer = coins,
         .amountText = amount,

@@ -42,9 +42,10 @@ public:
 
     /// Counts the shown score to a new one, which then holds.
     void UpdateScore(int newScore, Action onScoreUpdateCompleted);
-    /// The two claims: of multiplied coins, and of plain ones.
+    /// The claims: of multiplied coins, of plain ones, and of those of a lost level.
     void MultiplyButtonClick();
     void OnRegularClaimButtonClicked();
+    void OnRegularRetryButtonClicked() { OnRegularClaimButtonClicked(); }
 
     /// Hands the level loop's continuation to the callback, which decides when it runs. Calls nest.
     void CallActionWhenEndgameClosing(std::function<void(Action continuation)> callbackOnClosingEndgame);

@@ -91,7 +91,7 @@ void MultiplyElement::NoThanks() {
 void MultiplyElement::SetMaxRewardMultiplier() {
     constexpr float kZoneWidth = 104;
     const int maxRewardMultiplier = GameConfig::MultiplyMaxRewardMultiplier();
-    _setup.maxRewardText->SetText(fmt::format("x{}", maxRewardMultiplier));
+    if (_setup.maxRewardText) _setup.maxRewardText->SetText(fmt::format("x{}", maxRewardMultiplier));
 
     _bonusAreas.clear();
     float start = -2.5f * kZoneWidth;

@@ -9,7 +9,7 @@ void BubbleItemPackPopup::Open(const std::shared_ptr<PopupParams>& params) {
     PopupView::Open(params);
 }
 
-void BubbleItemPackPopup::Claim() {
-    SetIsSuccess(true);
+void BubbleItemPackPopup::CloseWith(bool success) {
+    SetIsSuccess(success);
     ClosePopup();
 }

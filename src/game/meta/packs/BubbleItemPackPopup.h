@@ -16,7 +16,8 @@ public:
     explicit BubbleItemPackPopup(Setup setup) : _setup(std::move(setup)) {}
 
     void Open(const std::shared_ptr<PopupParams>& params) override;
-    void Claim();
+    void Claim() { CloseWith(true); }
+    void CloseWith(bool success);
 
 private:
     Setup _setup;

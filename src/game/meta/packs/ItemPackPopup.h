@@ -26,10 +26,9 @@ public:
 
     void Claim();
     void OnLoseItButtonClicked();
-
-private:
     void CloseWith(bool success);
 
+private:
     Setup _setup;
     Scope _waitForAd;
 };

@@ -19,6 +19,7 @@ void SurpriseBoxElement::Initialize(std::shared_ptr<SurpriseBoxData> data) {
     _boxData = std::move(data);
     _isOpened = false;
     Toggle(false);
+    _setup.rewardedBackground->SetActive(_boxData->IsRewarded);
     _setup.adImage->SetActive(_boxData->IsRewarded);
     if (const auto* coins = dynamic_cast<const CoinSurpriseBoxData*>(_boxData.get())) {
         _setup.amountText->SetText(KiloFormatter::KiloFormat(TruncateToInt(coins->RewardAmount)));

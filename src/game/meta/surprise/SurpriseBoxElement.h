@@ -17,7 +17,8 @@ public:
         Ref<Button> button;
         Ref<GameObject> chestImageContainer;  ///< The closed look.
         Ref<Transform> chestImage;
-        Ref<GameObject> adImage;  ///< Marks a chest that takes a video.
+        Ref<GameObject> rewardedBackground;  ///< This and the next mark a chest that takes a video.
+        Ref<GameObject> adImage;
         Ref<GameObject> coinContainer;
         Ref<Text> amountText;
         Ref<GameObject> itemContainer;

@@ -27,27 +27,46 @@ Event<>& SurpriseBoxPopup::RewardClaimed() {
 }
 
 void SurpriseBoxPopup::Open(const std::shared_ptr<PopupParams>& params) {
-    auto& prizes = dynamic_cast<SurpriseBoxPopupParams&>(*params).SurpriseBoxDataList;
+    auto trace = [step = 0]() mutable { Log::Info("OpenSurprisePopup-" + std::to_string(++step)); };
+    trace();
+    Prizes& prizes = dynamic_cast<SurpriseBoxPopupParams&>(*params).SurpriseBoxDataList;
     Log::Info("PrizeListCount=" + std::to_string(prizes.size()));
+    trace();
     PopupView::Open(params);
-
+    trace();
     ListExtensions::Shuffle(prizes);
+    trace();
+    SpawnChests(prizes);
+    trace();
+    ChangeToKeys();
+    trace();
+    _watchedRewarded = false;
+    trace();
+    ShowBestPrize(prizes);
+    trace();
+}
+
+void SurpriseBoxPopup::SpawnChests(const Prizes& prizes) {
     for (Transform* oldChest : std::vector(_setup.gridLayout->Children())) oldChest->GetObject().DestroyImmediate();
     for (const std::shared_ptr<SurpriseBoxData>& prize : prizes) {
         const auto box =
             Scene::Instantiate("Cell", _setup.chest, {_setup.gridLayout}).GetInChildren<SurpriseBoxElement>();
         box->Initialize(prize);
-        box->BoxSelected.Subscribe(this, &SurpriseBoxPopup::OnBoxSelected);
-        if (const auto* board = dynamic_cast<ItemSurpriseBoxData*>(prize.get())) {
-            _setup.bestPrizeImage->SetSprite(board->BoardThumbnail);
+        box->BoxSelected.Subscribe(_whileOpen, [this](SurpriseBoxElement& tapped) { OnBoxSelected(tapped); });
+    }
+}
+
+void SurpriseBoxPopup::ShowBestPrize(const Prizes& prizes) {
+    for (const std::shared_ptr<SurpriseBoxData>& prize : prizes) {
+        if (const auto* board = dynamic_cast<const ItemSurpriseBoxData*>(prize.get())) {
+            return _setup.bestPrizeImage->SetSprite(board->BoardThumbnail);
         }
     }
-    _watchedRewarded = false;
-    ChangeToKeys();
 }
 
 void SurpriseBoxPopup::Close() {
     Time::SetScale(1);
+    _whileOpen.End();
     _keyRound.End();
     if (const Action callback = ParamsAs<SurpriseBoxPopupParams>()->CallBack) callback();
     PopupView::Close();

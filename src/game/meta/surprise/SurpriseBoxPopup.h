@@ -35,15 +35,21 @@ public:
 
     void OnRewardedButtonClick();
     void OnNoThanksButtonClicked();
+    /// After so many seconds of real time.
+    void CloseWindow(float duration = 2);
 
 private:
+    using Prizes = std::vector<std::shared_ptr<SurpriseBoxData>>;
+
+    void SpawnChests(const Prizes& prizes);
+    void ShowBestPrize(const Prizes& prizes);
     void OnBoxSelected(SurpriseBoxElement& box);
     void Pay(const SurpriseBoxData& prize, Vec3 position);
     void ChangeToKeys();
     void ChangeToRewardedButton();
-    void CloseWindow(float duration);
 
     Setup _setup;
+    Scope _whileOpen;
     Scope _keyRound;  ///< Owns the delays of one set of keys.
     bool _watchedRewarded = false;
 };

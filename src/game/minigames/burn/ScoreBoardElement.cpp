@@ -21,6 +21,6 @@ void ScoreBoardElement::Dispose() {
 
 void ScoreBoardElement::SwapToPremiumTool(const Template& tool) {
     GameObject& sample = Scene::Instantiate("Tool", tool, {.active = false});
-    sample.Destroy();
     _setup.targetObjectImage->SetSprite(sample.Get<Image>()->Sprite());
+    sample.Destroy();
 }

@@ -2,8 +2,6 @@
 
 #include "engine/visuals/MeshRenderer.h"
 #include "game/minigames/popit/PopItController.h"
-#include "game/ui/panels/InGamePanelParams.h"
-#include "game/ui/tutorials/TutorialController.h"
 
 void PopItLevelBase::Awake() {
     _background->SetMaterial(PopItController::Instance()->GetNormalBackground());
@@ -11,6 +9,5 @@ void PopItLevelBase::Awake() {
 }
 
 void PopItLevelBase::PlayTapTutorial() {
-    const auto openPanel = [this] { OpenInGamePanel(InGamePanelParams(true)); };
-    TutorialController::Instance()->Play(TutorialType::TapToPop, this, openPanel, "Tap To Pop");
+    PlayOpeningHint(TutorialType::TapToPop, "Tap To Pop", true);
 }

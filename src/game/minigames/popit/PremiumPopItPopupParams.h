@@ -6,8 +6,10 @@
 
 struct PremiumPopItPopupParams : PopupParams {
     /// The callback learns whether the video was watched.
-    PremiumPopItPopupParams(std::shared_ptr<const PremiumPopItData> data, Owner owner, CloseAction onClosed)
-        : PopupParams(GameContentTypes::kPremiumPopItPopup), premiumPopItData(std::move(data)) {
+    PremiumPopItPopupParams(std::shared_ptr<const PremiumPopItData> data, Owner owner, CloseAction onClosed,
+                            std::string contentType = GameContentTypes::kPremiumPopItPopup,
+                            ::NavigationType navigationType = ::NavigationType::Queue, bool forceShow = false)
+        : PopupParams(std::move(contentType), navigationType, forceShow), premiumPopItData(std::move(data)) {
         SetCloseCallback(owner, std::move(onClosed));
     }
 

@@ -26,6 +26,7 @@ void VacuumToolBehaviour::HandleVacuum(VacuumableItemBehaviour& item) {
 }
 
 void VacuumToolBehaviour::ChangeSelectionType(ItemSelectionType type) {
+    if (_setup.renderers.empty()) _setup.renderers = {GetObject().Get<MeshRenderer>()};
     for (const auto& renderer : _setup.renderers) {
         renderer->SetMaterial(type == ItemSelectionType::Second ? _setup.pipeSecondMat : _setup.pipeFirstMat);
     }

@@ -15,7 +15,7 @@ class VacuumableItemBehaviour;
 class VacuumToolBehaviour : public Component {
 public:
     struct Setup {
-        std::vector<Ref<MeshRenderer>> renderers;  ///< The parts that show the selected colour.
+        std::vector<Ref<MeshRenderer>> renderers;  ///< They show the selected colour; without any, its own does.
         Material pipeFirstMat;
         Material pipeSecondMat;
         std::vector<Ref<Transform>> raycastPoints;  ///< Around the mouth, above the areas.

@@ -1,5 +1,8 @@
 #include "game/minigames/sort/VacuumableItemBehaviour.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -11,8 +14,14 @@ void VacuumableItemBehaviour::Awake() {
 }
 
 void VacuumableItemBehaviour::SetColor(ItemSelectionType type) {
-    _setup.renderer->SetMaterial(type == ItemSelectionType::Second ? _setup.redMat : _setup.greenMat);
     _type = type;
+    const bool isRed = type == ItemSelectionType::Second;
+    if (!_setup.renderer) _setup.renderer = GetObject().Get<MeshRenderer>();
+    if (_setup.renderer) return _setup.renderer->SetMaterial(isRed ? _setup.redMat : _setup.greenMat);
+
+    Log::Info(
+        fmt::format("VacuumableItemBehaviour name: {} - type: {}", GetObject().Name(), isRed ? "Second" : "First"));
+    Log::Warning("The item has no renderer to show its colour");
 }
 
 void VacuumableItemBehaviour::SetState(State state) {

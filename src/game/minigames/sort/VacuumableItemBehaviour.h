@@ -18,7 +18,7 @@ public:
     };
 
     struct Setup {
-        Ref<MeshRenderer> renderer;
+        Ref<MeshRenderer> renderer;  ///< Without one, that of its own object.
         Material redMat;
         Material greenMat;
     };

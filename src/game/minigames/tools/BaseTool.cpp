@@ -19,12 +19,14 @@ void BaseTool::Dispose() {
 }
 
 void BaseTool::MoveTool(Vec3 position, Vec3 up) {
+    if (!_tool.toolTransform) return;
     Transform& tool = ToolTransform();
     tool.SetPosition(Lerp(tool.Position(), position, FollowShare()));
     if (glm::distance(tool.Up(), up) > 1e-5f) tool.SetRotation(FromToRotation(kUp, Lerp(tool.Up(), up, FollowShare())));
 }
 
 void BaseTool::MoveTool(Vec3 position, Quat rotation) {
+    if (!_tool.toolTransform) return;
     Transform& tool = ToolTransform();
     tool.SetPosition(Lerp(tool.Position(), position, FollowShare()));
     tool.SetRotation(Slerp(tool.Rotation(), rotation, FollowShare()));

@@ -22,7 +22,8 @@ Event<WeedOnPlantBehaviour&>& WeedOnPlantBehaviour::Dropped() {
 }
 
 void WeedOnPlantBehaviour::OnTriggerEnter(Collider& other) {
-    if (!_cut && other.GetObject().Tag() == kTargetTag) Fall();
+    if (_cut || GetTransform().Parent() == &other.GetTransform()) return;
+    if (other.GetObject().Tag() == kTargetTag) Fall();
 }
 
 void WeedOnPlantBehaviour::Fall() {
