@@ -98,7 +98,7 @@ void BuildPetPopup(GameObject& screen) {
         Buttons::Decline(dialog.body, "Decline", Place::Bottom({0, 100}, Buttons::kDeclineSize), "No thanks");
     auto& popup = screen.Add<PetPopup>({.petThumbnail = thumbnail, .rewardedButtonBehaviour = video});
     video.RewardedButton().Clicked.Subscribe(&popup, &PetPopup::Claim);
-    decline.button->Clicked.Subscribe(&popup, &PetPopup::Decline);
+    decline.button->Clicked.Subscribe(&popup, [&popup] { popup.Close(false); });
 }
 
 GameObject& AddRoomButton(UiParent parent, const Anchoring& place) {

@@ -13,13 +13,11 @@ void PetPopup::Open(const std::shared_ptr<PopupParams>& params) {
 
 void PetPopup::Claim() {
     _setup.rewardedButtonBehaviour->Watch(this, [this](bool watched) {
-        if (!watched) return;
-        SetIsSuccess(true);
-        Close();
+        if (watched) Close(true);
     });
 }
 
-void PetPopup::Decline() {
-    // The video's button is locked until its result is in, which is a moment after the video has gone.
-    if (_setup.rewardedButtonBehaviour->IsInteractable()) Close();
+void PetPopup::Close(bool success) {
+    SetIsSuccess(success);
+    Close();
 }

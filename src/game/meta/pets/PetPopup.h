@@ -29,7 +29,8 @@ public:
 
     void Open(const std::shared_ptr<PopupParams>& params) override;
     void Claim();
-    void Decline();
+    using PopupView::Close;
+    void Close(bool success);
 
 private:
     Setup _setup;

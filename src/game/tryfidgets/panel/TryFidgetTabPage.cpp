@@ -42,8 +42,7 @@ void TryFidgetTabPage::OnSelectedItemChanged(Guid id) {
 
 void TryFidgetTabPage::PlayTutorial() {
     if (Nav::Panel().ActiveContentType() != GameContentTypes::kTryFidgetsPanel) return;
-    if (const auto tutorials = TutorialController::Instance(); tutorials->IsTutorialActive())
-        tutorials->StopActiveTutorial();
+    TutorialController::Instance()->StopTutorialIfActive();
     CoroutineController::DoAfterFixedUpdate(this, [this] {
         if (IsActiveAndEnabled()) TutorialController::Instance()->Play(_hint, _hintText);
     });
