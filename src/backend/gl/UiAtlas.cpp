@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr int kSide = 2048;
-constexpr int kLargestEntry = kSide / 2;
+constexpr int kLargestEntry = 1024;
 constexpr int kMostHalvings = 12;
 
 glm::ivec2 SizeAfter(const Texture& texture, int halvings) {
@@ -28,7 +27,7 @@ int HalvingsFor(const UiDrawList::TextureUse& use) {
 }
 
 /// Whether the list's textures, unsqueezed, would leave the packer plenty of slack.
-bool FitsEasily(const UiDrawList& list) {
+bool FitsEasily(const UiDrawList& list, int side) {
     std::set<std::tuple<const Texture*, int, bool>> counted;
     int64_t texels = 0;
     for (const UiDrawList::TextureUse& use : list.textures) {
@@ -36,7 +35,7 @@ bool FitsEasily(const UiDrawList& list) {
         const glm::ivec2 size = SizeAfter(*use.texture, halvings);
         if (counted.emplace(use.texture.get(), halvings, use.grey).second) texels += size.x * size.y;
     }
-    return texels <= kSide * kSide / 2;
+    return texels <= side * side / 2;
 }
 
 /// Averages the texture down to `size`, with its colours multiplied by their alpha.
@@ -66,9 +65,9 @@ std::vector<Rgba8> Shrunk(const Texture& texture, glm::ivec2 size, bool grey) {
 
 }  // namespace
 
-UiAtlas::UiAtlas() : _packer(kSide) {
+UiAtlas::UiAtlas(int side) : _side(side), _packer(side) {
     glBindTexture(GL_TEXTURE_2D, _texture.Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSide, kSide);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, side, side);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -76,7 +75,7 @@ UiAtlas::UiAtlas() : _packer(kSide) {
 
 void UiAtlas::Adopt(UiDrawList& list) {
     glBindTexture(GL_TEXTURE_2D, _texture.Name());
-    if (_squeeze > 0 && FitsEasily(list)) _squeeze = 0;
+    if (_squeeze > 0 && FitsEasily(list, _side)) _squeeze = 0;
     // A full atlas starts afresh with what this frame shows, and if that is not enough, with smaller pictures.
     for (int attempt = 0; !AdmitAll(list) && attempt <= kMostHalvings; ++attempt) {
         _entries.clear();
@@ -88,10 +87,9 @@ void UiAtlas::Adopt(UiDrawList& list) {
         const UiDrawList::TextureUse& use = list.textures[i];
         const Vec2 corner(_admitted[i]->corner);
         const Vec2 size(_admitted[i]->size);
-        // A picture keeps half a texel away from its neighbours; a glyph's coordinates already do.
-        const float inset = use.distanceField ? 0 : 0.5f;
         for (UiVertex& vertex : std::span(list.vertices).subspan(use.firstVertex, use.vertexCount)) {
-            vertex.uv = (corner + inset + vertex.uv * (size - 2 * inset)) / float{kSide};
+            // Half a texel away from its neighbours.
+            vertex.uv = (corner + 0.5f + vertex.uv * (size - 1.0f)) / Vec2(_side);
         }
     }
 }

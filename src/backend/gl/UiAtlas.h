@@ -12,7 +12,7 @@
 /// texture switches and mip-map filtering.
 class UiAtlas {
 public:
-    UiAtlas();
+    explicit UiAtlas(int side);
 
     /// Binds the atlas, uploads what the list needs and points the list's `uv` at it.
     void Adopt(UiDrawList& list);
@@ -32,6 +32,7 @@ private:
     /// Null when there is no room.
     const Entry* Admit(const UiDrawList::TextureUse& use);
 
+    int _side;
     GlTexture _texture;
     ShelfPacker _packer;
     std::map<Key, Entry> _entries;

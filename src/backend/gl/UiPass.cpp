@@ -2,7 +2,7 @@
 
 #include "engine/ui/UiScene.h"
 
-UiPass::UiPass() : _program("ui.vert", "ui.frag") {
+UiPass::UiPass(int atlasSide) : _program("ui.vert", "ui.frag"), _atlas(atlasSide) {
     _vertexArray.Feed(_vertices, sizeof(UiVertex),
                       {{0, 2, offsetof(UiVertex, position)},
                        {1, 2, offsetof(UiVertex, uv)},

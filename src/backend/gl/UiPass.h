@@ -8,7 +8,7 @@
 /// Draws every canvas over the bound target, in one draw call for each change of clip rectangle.
 class UiPass {
 public:
-    UiPass();
+    explicit UiPass(int atlasSide);
 
     /// Works out what the next Draw shows.
     void Paint(glm::ivec2 targetSize);

@@ -29,7 +29,7 @@ private:
     ShadowPass _shadowPass{_tier};
     MeshPass _meshPass{_meshes, _textures};
     SpritePass _spritePass{_textures};
-    UiPass _uiPass;
+    UiPass _uiPass{_tier.atlasSide};
     std::optional<RenderTarget> _world;  ///< Multisampled; the interface smooths its own edges.
     std::optional<RenderTarget> _frame;
 };

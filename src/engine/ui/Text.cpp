@@ -86,12 +86,12 @@ void Text::Reparse() {
 
 void Text::PaintGlyphs(UiPainter& painter, bool asOutline, float drop) const {
     const TextLayout& layout = Layout();
-    GlyphAtlas& atlas = GlyphAtlas::Current();
+    GlyphFields& fields = GlyphFields::Current();
     const float capHeight = Font::Of(GetFont()).CapHeight();
 
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
         const StyledCharacter& character = glyph.character;
-        const GlyphAtlas::Entry& entry = atlas.Find(GetFont(), glyph.index);
+        const GlyphFields::Entry& entry = fields.Find(GetFont(), glyph.index);
         const Gradient ink = asOutline ? _setup.ink.outline : character.color ? *character.color : _setup.ink.face;
         UiPainter::Glyph drawn{
             .entry = entry,

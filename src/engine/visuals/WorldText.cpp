@@ -1,7 +1,8 @@
 #include "engine/visuals/WorldText.h"
 
 #include "engine/scene/Transform.h"
-#include "engine/ui/text/GlyphAtlas.h"
+#include "engine/ui/text/GlyphFields.h"
+#include "engine/visuals/GlyphSheet.h"
 #include "engine/visuals/WorldPainter.h"
 
 namespace {
@@ -23,22 +24,22 @@ void WorldText::Paint(WorldPainter& painter) const {
         _layout =
             LayOutText(RichText::Parse(_setup.text), {.font = _setup.font, .size = kLayoutEm, .align = _setup.align},
                        Rect::Around(Vec2(0), _setup.box / unit));
+        _sheet = std::make_shared<GlyphSheet>(_setup.font, *_layout);
     }
 
     const WorldPainter::Plane plane = painter.PlaneOf(GetTransform().LocalToWorld(), _setup.facesCamera);
     const float em = _layout->size * unit;
-    GlyphAtlas& atlas = GlyphAtlas::Current();
     const auto draw = [&](const TextLayout::Glyph& glyph, Color color, float grow, float drop) {
-        const GlyphAtlas::Entry& entry = atlas.Find(_setup.font, glyph.index);
+        const GlyphFields::Entry& entry = GlyphFields::Current().Find(_setup.font, glyph.index);
         if (entry.quad.IsEmpty()) return;
         const Vec2 half = entry.quad.Size() * (em / 2);
-        painter.DrawQuad(atlas.Sheet(),
+        painter.DrawQuad(_sheet->GetTexture(),
                          {.center = plane.At(glyph.pen * unit + (entry.quad.Center() - Vec2(0, drop)) * em),
                           .right = plane.right * half.x,
                           .up = plane.up * half.y,
-                          .uv = entry.uv,
+                          .uv = _sheet->UvOf(glyph.index),
                           .color = color.WithAlpha(color.a * _setup.color.a),
-                          .edge = GlyphAtlas::LevelAt(TextLayout::kFattening + grow)});
+                          .edge = GlyphFields::LevelAt(TextLayout::kFattening + grow)});
     };
 
     if (_setup.outline.a > 0) {

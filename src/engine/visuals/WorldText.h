@@ -6,6 +6,8 @@
 #include "engine/ui/text/TextLayout.h"
 #include "engine/visuals/WorldGraphic.h"
 
+class GlyphSheet;
+
 /// Rich text in the world, around the origin of its object's xy plane and read from -z.
 class WorldText : public WorldGraphic {
 public:
@@ -35,5 +37,6 @@ public:
 
 private:
     Setup _setup;
-    mutable std::optional<TextLayout> _layout;  ///< Made when it is first drawn.
+    mutable std::optional<TextLayout> _layout;  ///< Made when it is first drawn, as is the sheet.
+    mutable std::shared_ptr<const GlyphSheet> _sheet;
 };

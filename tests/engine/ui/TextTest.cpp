@@ -3,7 +3,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/text/Font.h"
-#include "engine/ui/text/GlyphAtlas.h"
+#include "engine/ui/text/GlyphFields.h"
 
 namespace {
 
@@ -73,16 +73,15 @@ TEST_F(TextTest, GlyphFieldIsInsideOnTheStrokeAndOutsideInTheHole) {
         Font& font = Font::Of(face);
         EXPECT_EQ(font.Find(U'😀').index, font.Find('?').index);
 
-        const GlyphAtlas::Entry& entry = GlyphAtlas::Current().Find(face, font.Find('O').index);
-        const Texture& sheet = *GlyphAtlas::Current().Sheet();
-        const std::vector<Rgba8> pixels = sheet.ReadPixels();
+        const GlyphFields::Entry& entry = GlyphFields::Current().Find(face, font.Find('O').index);
+        const Texture& field = *entry.field;
+        const std::vector<Rgba8> pixels = field.ReadPixels();
         const auto isInside = [&](float emsFromLeft) {
-            const Vec2 uv = glm::mix(entry.uv.min, entry.uv.max, Vec2(emsFromLeft / entry.quad.Width(), 0.5f));
-            const glm::ivec2 texel(uv * static_cast<float>(sheet.Width()));
-            return pixels[texel.y * sheet.Width() + texel.x].a > 128;
+            const int column = RoundToInt(emsFromLeft / entry.quad.Width() * (field.Width() - 1));
+            return pixels[field.Height() / 2 * field.Width() + column].a > 128;
         };
-        EXPECT_FALSE(isInside(GlyphAtlas::kSpread / 2));
-        EXPECT_TRUE(isInside(GlyphAtlas::kSpread + 0.05f));
+        EXPECT_FALSE(isInside(GlyphFields::kSpread / 2));
+        EXPECT_TRUE(isInside(GlyphFields::kSpread + 0.05f));
         EXPECT_FALSE(isInside(entry.quad.Width() / 2));
     }
 }

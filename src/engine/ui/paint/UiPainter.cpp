@@ -128,11 +128,11 @@ void UiPainter::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
 void UiPainter::DrawGlyph(const Glyph& glyph) {
     if (glyph.entry.quad.IsEmpty()) return;
     const auto corners = CornersOf(glyph.entry.quad);
-    const auto uvs = CornersOf(glyph.entry.uv);
+    const auto uvs = CornersOf({{0, 0}, {1, 1}});
     const Vec2 right = Vec2(std::cos(glyph.lean), std::sin(glyph.lean)) * glyph.size;
     const Vec2 up{-right.y, right.x};
     const Vec4 colors[] = {Tinted(glyph.color.bottom), Tinted(glyph.color.top)};
-    const float ramp = 2 * GlyphAtlas::kSpread * glyph.size / CrispEdgeWidth();
+    const float ramp = 2 * GlyphFields::kSpread * glyph.size / CrispEdgeWidth();
 
     std::array<UiVertex, 4> quad;
     for (size_t i = 0; i < quad.size(); ++i) {
@@ -140,10 +140,10 @@ void UiPainter::DrawGlyph(const Glyph& glyph) {
                    .uv = uvs[i],
                    .color = colors[i / 2],
                    .kind = UiVertex::kGlyph,
-                   .edge = GlyphAtlas::LevelAt(glyph.grow),
+                   .edge = GlyphFields::LevelAt(glyph.grow),
                    .ramp = ramp};
     }
-    EmitTextured({.texture = GlyphAtlas::Current().Sheet(), .distanceField = true}, quad);
+    EmitTextured({.texture = glyph.entry.field, .distanceField = true}, quad);
 }
 
 void UiPainter::DrawRect(const Rect& rect, const Gradient& color) {

@@ -7,7 +7,7 @@
 #include "engine/ui/paint/Fill.h"
 #include "engine/ui/paint/Gradient.h"
 #include "engine/ui/paint/UiDrawList.h"
-#include "engine/ui/text/GlyphAtlas.h"
+#include "engine/ui/text/GlyphFields.h"
 
 /// What graphics draw with. It takes their own coordinates and appends screen-space triangles to a draw list.
 class UiPainter {
@@ -32,7 +32,7 @@ public:
     };
 
     struct Glyph {
-        const GlyphAtlas::Entry& entry;
+        const GlyphFields::Entry& entry;
         Vec2 pen{0};
         float size = 0;
         float grow = 0;  ///< Ems by which the strokes are widened, on each side.
