@@ -20,9 +20,9 @@ public:
 
     void Bind() const { glBindVertexArray(_array.Name()); }
 
-    /// Binds the array and feeds `attributes` from the records of `buffer`, from `firstRecord` on.
+    /// Binds the array and feeds `attributes` from the records of `buffer`.
     void Feed(const GlBuffer& buffer, std::size_t recordSize, std::initializer_list<GlAttribute> attributes,
-              Step step = Step::PerVertex, std::size_t firstRecord = 0) const;
+              Step step = Step::PerVertex) const;
 
 private:
     GlObject<glGenVertexArrays, glDeleteVertexArrays> _array;

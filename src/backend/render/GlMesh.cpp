@@ -1,6 +1,5 @@
 #include "backend/render/GlMesh.h"
 
-#include "backend/render/MeshInstance.h"
 #include "engine/assets/Mesh.h"
 
 void GlMesh::Upload(const Mesh& mesh) {
@@ -19,18 +18,21 @@ void GlMesh::Upload(const Mesh& mesh) {
         _vertexArray.Feed(_blendShape, sizeof(BlendOffset),
                           {{5, 3, offsetof(BlendOffset, position)}, {6, 3, offsetof(BlendOffset, normal)}});
     }
-    _indices.Upload(mesh.Indices(), usage);
-    _indexCount = static_cast<GLsizei>(mesh.Indices().size());
-}
-
-void GlMesh::Draw(const GlBuffer& instances, std::size_t first, std::size_t count) const {
-    _vertexArray.Feed(instances, sizeof(MeshInstance),
+    _vertexArray.Feed(_instances, sizeof(MeshInstance),
                       {{7, 4, offsetof(MeshInstance, toWorld)},
                        {8, 4, offsetof(MeshInstance, toWorld) + sizeof(Vec4)},
                        {9, 4, offsetof(MeshInstance, toWorld) + 2 * sizeof(Vec4)},
                        {10, 4, offsetof(MeshInstance, tint)},
                        {11, 4, offsetof(MeshInstance, blendWeight)},
                        {12, 3, offsetof(MeshInstance, gloss)}},
-                      GlVertexArray::Step::PerInstance, first);
-    glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+                      GlVertexArray::Step::PerInstance);
+    _indices.Upload(mesh.Indices(), usage);
+    _indexCount = static_cast<GLsizei>(mesh.Indices().size());
+}
+
+void GlMesh::Draw(std::span<const MeshInstance> instances) const {
+    _vertexArray.Bind();
+    _instances.Upload(instances);
+    glDrawElementsInstanced(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
 }

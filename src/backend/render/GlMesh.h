@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
+
 #include "backend/gl/GlVertexArray.h"
 #include "backend/gl/UploadCache.h"
+#include "backend/render/MeshInstance.h"
 
 class Mesh;
 
@@ -9,13 +12,15 @@ class Mesh;
 class GlMesh {
 public:
     void Upload(const Mesh& mesh);
-    /// Draws a copy for each of `count` MeshInstance records in the buffer.
-    void Draw(const GlBuffer& instances, std::size_t first, std::size_t count) const;
+    /// Draws a copy for each record, in one call.
+    void Draw(std::span<const MeshInstance> instances) const;
 
 private:
     GlVertexArray _vertexArray;
     GlBuffer _vertices;
     GlBuffer _blendShape;
+    /// With a buffer of its own the vertex array never changes, which would make the driver compile anew.
+    mutable GlBuffer _instances;
     GlBuffer _indices{GL_ELEMENT_ARRAY_BUFFER};
     GLsizei _indexCount = 0;
 };

@@ -42,20 +42,20 @@ void MeshBatches::Add(const MeshRenderer& renderer, const std::shared_ptr<const 
     batch->instances.push_back(InstanceOf(renderer));
 }
 
-void MeshBatches::Draw(MeshCache& meshes, DrawStats& stats, const std::function<void(const Material&)>& prepare) {
-    std::vector<MeshInstance> all;
-    for (const Batch& batch : _batches) all.insert(all.end(), batch.instances.begin(), batch.instances.end());
-    _instances.Upload(all);
+void MeshBatches::SetBlank(const Material& material, bool hasBlendShape) {
+    const auto blank = std::make_shared<const Mesh>(std::vector<Vertex>(1), std::vector<std::uint32_t>(3),
+                                                    std::vector<BlendOffset>(hasBlendShape ? 1 : 0));
+    _batches = {{.mesh = blank, .material = material, .instances = {MeshInstance{}}}};
+}
 
-    std::size_t first = 0;
+void MeshBatches::Draw(MeshCache& meshes, DrawStats& stats, const std::function<void(const Material&)>& prepare) {
     for (const Batch& batch : _batches) {
         prepare(batch.material);
         const bool showsInside = batch.material.doubleSided || batch.material.clipPlane;
         (showsInside ? glDisable : glEnable)(GL_CULL_FACE);
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-        meshes.Get(batch.mesh).Draw(_instances, first, batch.instances.size());
+        meshes.Get(batch.mesh).Draw(batch.instances);
         stats.Count(batch.mesh->TriangleCount() * batch.instances.size());
-        first += batch.instances.size();
     }
     glDisable(GL_CULL_FACE);
 }

@@ -23,6 +23,8 @@ public:
     void Clear() { _batches.clear(); }
     /// Only the part of `material` that takes a draw call of its own is looked at; the rest is the renderer's.
     void Add(const MeshRenderer& renderer, const std::shared_ptr<const Mesh>& mesh, const Material& material);
+    /// Starts afresh with a triangle of no size, which takes the graphics driver through a draw call and shows nothing.
+    void SetBlank(const Material& material, bool hasBlendShape);
     /// `prepare` sets up the program for each batch.
     void Draw(MeshCache& meshes, DrawStats& stats, const std::function<void(const Material&)>& prepare);
 
@@ -39,5 +41,4 @@ private:
 
     Order _order;
     std::vector<Batch> _batches;
-    GlBuffer _instances;
 };

@@ -34,11 +34,12 @@ void Light(const GlProgram& program, const SceneView& view, const Lighting::Setu
 
 }  // namespace
 
+// With a mip map, like the pictures they stand in for, the plain textures need no shader code of their own.
 MeshPass::MeshPass(MeshCache& meshes, TextureCache& textures)
     : _meshes(meshes),
       _textures(textures),
-      _white(std::make_shared<Texture>(1, 1)),
-      _clear(std::make_shared<Texture>(1, 1, Rgba8{.a = 0})) {}
+      _white(std::make_shared<Texture>(2, 2)),
+      _clear(std::make_shared<Texture>(2, 2, Rgba8{.a = 0})) {}
 
 void MeshPass::Draw(const SceneView& view, const Lighting::Setup& lighting, const ShadowPass& shadows,
                     DrawStats& stats) {
@@ -50,14 +51,26 @@ void MeshPass::Draw(const SceneView& view, const Lighting::Setup& lighting, cons
     for (const SceneView::Item& item : view.items | std::views::reverse) {
         if (item.inSight && item.renderer->GetMaterial().IsSeeThrough()) Add(item, _seeThrough);
     }
+    DrawBatches(stats, [&](const GlProgram& program) {
+        Light(program, view, lighting);
+        shadows.Apply(program, lighting);
+    });
+}
 
+void MeshPass::Rehearse(const Material& material, bool hasBlendShape, const ShadowPass& shadows, DrawStats& stats) {
+    _solid.Clear();
+    _seeThrough.Clear();
+    (material.IsSeeThrough() ? _seeThrough : _solid).SetBlank(material, hasBlendShape);
+    DrawBatches(stats, [&](const GlProgram& program) { shadows.Apply(program, {}); });
+}
+
+void MeshPass::DrawBatches(DrawStats& stats, const std::function<void(const GlProgram&)>& light) {
     const GlProgram* inUse = nullptr;
     const auto prepare = [&](const Material& material) {
         const GlProgram& program = ProgramFor(material);
         if (std::exchange(inUse, &program) != &program) {
             program.Use();
-            Light(program, view, lighting);
-            shadows.Apply(program, lighting);
+            light(program);
         }
         if (IsDecorated(material)) Decorate(program, material);
     };

@@ -11,11 +11,13 @@ public:
     MeshPass(MeshCache& meshes, TextureCache& textures);
 
     void Draw(const SceneView& view, const Lighting::Setup& lighting, const ShadowPass& shadows, DrawStats& stats);
+    void Rehearse(const Material& material, bool hasBlendShape, const ShadowPass& shadows, DrawStats& stats);
 
 private:
     /// Most meshes need none of what the later variants cost. Each is compiled when it is first needed.
     enum class Variant { Plain, Decorated, Clipped };
 
+    void DrawBatches(DrawStats& stats, const std::function<void(const GlProgram&)>& light);
     const GlProgram& ProgramFor(const Material& material);
     void Decorate(const GlProgram& program, const Material& material);
 

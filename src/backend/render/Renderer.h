@@ -22,6 +22,8 @@ public:
 private:
     void Resize(glm::ivec2 shownSize);
     void DrawWorld(const Camera& camera, DrawStats& stats);
+    void ResolveWorld() const;
+    void RehearseNext(DrawStats& stats);
 
     RenderTier _tier;
     MeshCache _meshes;
@@ -32,4 +34,5 @@ private:
     UiPass _uiPass{_tier.atlasSide};
     std::optional<RenderTarget> _world;  ///< Multisampled; the interface smooths its own edges.
     std::optional<RenderTarget> _frame;
+    std::size_t _rehearsed = 0;
 };

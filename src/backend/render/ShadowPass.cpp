@@ -54,7 +54,15 @@ void ShadowPass::Draw(const SceneView& view, const Lighting::Setup& lighting, Me
         _batches.Add(*item.renderer, item.renderer->MeshFor(false),
                      {.doubleSided = material.doubleSided, .clipPlane = material.clipPlane});
     }
+    DrawBatches(meshes, stats);
+}
 
+void ShadowPass::Rehearse(const Material& material, bool hasBlendShape, MeshCache& meshes, DrawStats& stats) {
+    _batches.SetBlank(material, hasBlendShape);
+    DrawBatches(meshes, stats);
+}
+
+void ShadowPass::DrawBatches(MeshCache& meshes, DrawStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     glViewport(0, 0, _mapSize, _mapSize);
     glClear(GL_DEPTH_BUFFER_BIT);

@@ -14,10 +14,12 @@ public:
     explicit ShadowPass(const RenderTier& tier);
 
     void Draw(const SceneView& view, const Lighting::Setup& lighting, MeshCache& meshes, DrawStats& stats);
+    void Rehearse(const Material& material, bool hasBlendShape, MeshCache& meshes, DrawStats& stats);
     /// Binds the map to the active texture unit and tells the program in use how to read it.
     void Apply(const GlProgram& program, const Lighting::Setup& lighting) const;
 
 private:
+    void DrawBatches(MeshCache& meshes, DrawStats& stats);
     /// Moves the area if it no longer suits these light-space bounds.
     void Fit(const Bounds& casters);
     const GlProgram& ProgramFor(const Material& material);

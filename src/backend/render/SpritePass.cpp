@@ -19,13 +19,23 @@ SpritePass::SpritePass(TextureCache& textures) : _textures(textures) {
 
 void SpritePass::Draw(const SceneView& view, DrawStats& stats) {
     Paint(view);
+    DrawPainted(view.worldToClip, stats);
+}
+
+void SpritePass::Rehearse(const std::shared_ptr<const Texture>& texture, DrawStats& stats) {
+    _painter.Begin(Mat4(1));
+    _painter.DrawQuad(texture, {.right = Vec3(0), .up = Vec3(0)});
+    DrawPainted(Mat4(1), stats);
+}
+
+void SpritePass::DrawPainted(const Mat4& worldToClip, DrawStats& stats) {
     if (_painter.Batches().empty()) return;
 
     _vertexArray.Bind();
     _vertices.Upload(_painter.Corners());
     _indices.Upload(_painter.Indices());
     _program.Use();
-    _program.Set("worldToClip", view.worldToClip);
+    _program.Set("worldToClip", worldToClip);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -13,8 +13,10 @@ public:
     explicit SpritePass(TextureCache& textures);
 
     void Draw(const SceneView& view, DrawStats& stats);
+    void Rehearse(const std::shared_ptr<const Texture>& texture, DrawStats& stats);
 
 private:
+    void DrawPainted(const Mat4& worldToClip, DrawStats& stats);
     void Paint(const SceneView& view);
 
     TextureCache& _textures;
