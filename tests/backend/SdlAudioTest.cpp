@@ -65,9 +65,8 @@ TEST(SdlAudioTest, MoreLoudSoundsThanThereAreVoicesDoNotClip) {
 
 TEST(SdlAudioTest, ALoopEndsWhenStoppedAndNoVolumeIsSilence) {
     const Recording heard = Record([](SdlAudio& audio) {
-        audio.SetVolume(0);
-        audio.Play(Tone(1), {});
-        audio.Stop(audio.Play(Tone(1), {.loop = true}));
+        audio.Play(Tone(1), {.volume = 0});
+        audio.Stop(audio.Play(Tone(1), {.volume = 0, .loop = true}));
     });
     EXPECT_EQ(heard.audible, 0);
 }
@@ -75,7 +74,6 @@ TEST(SdlAudioTest, ALoopEndsWhenStoppedAndNoVolumeIsSilence) {
 TEST(SdlAudioTest, WithoutADeviceItPlaysOnInSilence) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none-such", SDL_HINT_OVERRIDE);
     SdlAudio audio;
-    audio.SetVolume(1);
     const VoiceId voice = audio.Play(Tone(1), {});
     EXPECT_EQ(voice, VoiceId{});
     audio.Stop(voice);

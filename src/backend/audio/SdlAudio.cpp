@@ -70,9 +70,6 @@ void SdlAudio::Stop(VoiceId voice) {
     if (_open && found != _voices.end()) Mix_FadeOutChannel(found - _voices.begin(), kFadeOutMilliseconds);
 }
 
-void SdlAudio::SetVolume(float volume) {
-    if (_open) Mix_MasterVolume(RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
-}
 
 int SdlAudio::ChooseChannel() const {
     if (const int idle = Mix_GroupAvailable(-1); idle >= 0) return idle;

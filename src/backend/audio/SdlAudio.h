@@ -17,7 +17,6 @@ public:
     /// With every voice in use, the oldest that does not loop makes way.
     VoiceId Play(const SoundClip& clip, const SoundSettings& settings) override;
     void Stop(VoiceId voice) override;
-    void SetVolume(float volume) override;
 
 private:
     static constexpr int kVoices = 16;

@@ -95,9 +95,6 @@ bool Assets::HasSprite(std::string_view name) {
     return Exists(SpritePath(name));
 }
 
-bool Assets::HasSound(std::string_view name) {
-    return Exists(SoundPath(name));
-}
 
 std::string Assets::ReadText(std::string_view path) {
     const std::string fullPath = PathOf(path);

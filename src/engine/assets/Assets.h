@@ -30,7 +30,6 @@ public:
 
     static bool HasModel(std::string_view name);
     static bool HasSprite(std::string_view name);
-    static bool HasSound(std::string_view name);
 
     /// The bytes of a file: "data/props.json", "service/settings.json", "shaders/toy.frag", "fonts/main.ttf".
     static std::string ReadText(std::string_view path);

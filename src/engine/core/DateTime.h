@@ -19,9 +19,6 @@ struct TimeSpan {
 
     double TotalMilliseconds() const { return static_cast<double>(ticks) / kTicksPerMillisecond; }
     double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
-    double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
-    double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
-    double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
 
     /// The fields of "days, hours:minutes:seconds".
     int Days() const { return static_cast<int>(ticks / kTicksPerDay); }

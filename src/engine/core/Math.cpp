@@ -36,9 +36,6 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep) {
     return distance <= maxStep || distance == 0 ? target : current + (target - current) / distance * maxStep;
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
-}
 
 float Repeat(float value, float length) {
     return std::clamp(value - std::floor(value / length) * length, 0.0f, length);

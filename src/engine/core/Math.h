@@ -39,7 +39,6 @@ T Lerp(const T& from, const T& to, float t) {
 float InverseLerp(float from, float to, float value);
 float MoveTowards(float current, float target, float maxStep);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
-bool Approximately(float a, float b);
 
 /// Wraps into 0..length.
 float Repeat(float value, float length);

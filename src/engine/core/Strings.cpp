@@ -65,9 +65,6 @@ std::optional<std::int64_t> ParseLong(std::string_view text) {
 std::optional<float> ParseFloat(std::string_view text) {
     return ParseNumber<float>(text);
 }
-std::optional<double> ParseDouble(std::string_view text) {
-    return ParseNumber<double>(text);
-}
 
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view kSpace = " \t\n\v\f\r";

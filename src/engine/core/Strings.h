@@ -23,7 +23,6 @@ std::optional<bool> ParseBool(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
-std::optional<double> ParseDouble(std::string_view text);
 
 std::string_view Trim(std::string_view text);
 /// Keeps empty pieces, so an empty text has one.

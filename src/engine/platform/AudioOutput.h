@@ -25,6 +25,4 @@ public:
     virtual VoiceId Play(const SoundClip& /*clip*/, const SoundSettings& /*settings*/) { return {}; }
     /// A voice that has ended is ignored.
     virtual void Stop(VoiceId /*voice*/) {}
-    /// Of everything together, 0..1.
-    virtual void SetVolume(float /*volume*/) {}
 };

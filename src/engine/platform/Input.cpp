@@ -9,10 +9,6 @@ Vec2 Input::PointerPosition() {
     return Slot<Input>()._pointer.position;
 }
 
-Vec2 Input::PointerDelta() {
-    // A finger comes down from nowhere: the jump from its last touch is no movement.
-    return WasPointerPressed() ? Vec2(0) : PointerPosition() - Slot<Input>()._lastPointer.position;
-}
 
 bool Input::IsPointerHeld() {
     return Slot<Input>()._pointer.held;

@@ -13,8 +13,6 @@ enum class Key : char { A = 'a', D = 'd', K = 'k', L = 'l', Space = ' ', Backspa
 class Input {
 public:
     static Vec2 PointerPosition();
-    /// How far the pointer moved since the last frame.
-    static Vec2 PointerDelta();
     static bool IsPointerHeld();
     static bool WasPointerPressed();
     static bool WasPointerReleased();

@@ -22,7 +22,6 @@ public:
 
     Vec3 LocalPosition() const { return _localPosition; }
     Quat LocalRotation() const { return _localRotation; }
-    Vec3 LocalEulerAngles() const { return ::EulerAngles(_localRotation); }
     Vec3 LocalScale() const { return _localScale; }
     Transform& SetLocalPosition(Vec3 position);
     Transform& SetLocalRotation(Quat rotation);

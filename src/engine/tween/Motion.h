@@ -12,14 +12,13 @@
 struct Motion {
     /// Writes the value at `progress`: 0 at the start, 1 at the end, and beyond both for an overshoot or a later lap.
     std::function<void(float progress)> show;
-    float length = 0;  ///< Of the way, for a speed-based tween.
     int legs = 1;      ///< The ease applies to each of this many equal parts.
 
     /// The straight way between two numbers, vectors or colours. It ends exactly on `to`.
     template <class T, class Setter>
     static Motion Between(T from, T to, Setter set) {
         const auto show = [=](float progress) { set(progress == 1 ? to : Mix(from, to, progress)); };
-        return {show, Distance(from, to)};
+        return {show};
     }
 
 private:
@@ -32,17 +31,6 @@ private:
                 std::clamp<long double>(mixed, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
         } else {
             return LerpUnclamped(from, to, progress);
-        }
-    }
-
-    template <class T>
-    static float Distance(const T& from, const T& to) {
-        if constexpr (std::is_arithmetic_v<T>) {
-            return std::abs(static_cast<float>(to) - static_cast<float>(from));
-        } else if constexpr (requires { distance(from, to); }) {
-            return distance(from, to);
-        } else {
-            return 1;
         }
     }
 };

@@ -3,9 +3,8 @@
 MotionTrack::MotionTrack(Owner target, float duration, std::function<Motion()> plan)
     : TweenTrack(target, duration), _plan(std::move(plan)) {}
 
-float MotionTrack::Begin() {
+void MotionTrack::Begin() {
     _motion = _plan();
-    return _motion.length;
 }
 
 void MotionTrack::Show(float fraction, int laps) {

@@ -9,7 +9,7 @@ public:
     MotionTrack(Owner target, float duration, std::function<Motion()> plan);
 
 private:
-    float Begin() override;
+    void Begin() override;
     void Show(float fraction, int laps) override;
 
     std::function<Motion()> _plan;

@@ -50,7 +50,7 @@ Motion ShortestTurn(Ref<Transform> transform, Property<Quat> property, Quat to) 
     const auto show = [=](float progress) {
         property.Set(transform, progress == 1 ? to : AngleAxis(degrees * progress, axis) * from);
     };
-    return {show, degrees};
+    return {show};
 }
 
 Motion Turn(Ref<Transform> transform, Property<Quat> property, Vec3 degrees, RotateMode mode) {
@@ -84,7 +84,7 @@ Motion AlongPath(Ref<Transform> transform, std::vector<Vec3> points) {
     const auto show = [=, end = points.back()](float progress) {
         transform->SetPosition(progress == 1 ? end : pointAt(length * progress));
     };
-    return {show, length};
+    return {show};
 }
 
 /// The turning points of a swinging motion, as offsets from the rest pose.

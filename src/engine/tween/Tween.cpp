@@ -23,10 +23,6 @@ Tween Tween::SetLoops(int count, LoopType type) const {
     return *this;
 }
 
-Tween Tween::SetSpeedBased() const {
-    if (const auto track = Track()) track->settings.speedBased = true;
-    return *this;
-}
 
 Tween Tween::SetUnscaled(bool unscaled) const {
     if (const auto track = Track()) track->settings.unscaled = unscaled;

@@ -30,8 +30,6 @@ public:
     Tween SetDelay(float seconds) const;
     /// `count` runs in all, or `kEndless`.
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
-    /// Takes the duration it was given as a speed, in units a second. Not for the steps of a sequence.
-    Tween SetSpeedBased() const;
     /// Runs on real time, whatever the time scale.
     Tween SetUnscaled(bool unscaled = true) const;
 

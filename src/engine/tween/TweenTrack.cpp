@@ -58,8 +58,6 @@ void TweenTrack::Rewind() {
 
 void TweenTrack::Complete(bool callOnComplete) {
     if (!callOnComplete) settings.onComplete = {};
-    // Only once started does a speed-based tween know its length.
-    if (settings.loops != Tween::kEndless && !_started) Start();
     if (settings.loops != Tween::kEndless) Seek(double{settings.delay} + double{settings.duration} * settings.loops);
     Kill();
 }
@@ -77,8 +75,7 @@ void TweenTrack::Start() {
     Call(settings.onStart);
     if (!IsActive()) return;
 
-    const float distance = Begin();
-    if (settings.speedBased && settings.duration > 0) settings.duration = distance / settings.duration;
+    Begin();
     if (settings.loops == Tween::kEndless) settings.duration = std::max(settings.duration, kShortestEndlessLoop);
 }
 

@@ -16,7 +16,6 @@ public:
         Ease ease = Ease::OutQuad;
         int loops = 1;
         LoopType loopType = LoopType::Restart;
-        bool speedBased = false;
         bool unscaled = false;
         bool paused = false;
         Callback onStart, onUpdate, onComplete;
@@ -46,8 +45,8 @@ public:
     Settings settings;
 
 protected:
-    /// Reads the start value. Returns the length of the way, for a speed-based tween.
-    virtual float Begin() { return 0; }
+    /// Reads the start value.
+    virtual void Begin() {}
     /// `fraction` of one loop, not yet eased, on top of `laps` whole ones.
     virtual void Show(float fraction, int laps) = 0;
     /// Puts back what a loop changed, before the next one.

@@ -42,7 +42,6 @@ public:
     Vec2 OffsetMin() const;
     Vec2 OffsetMax() const;
     void SetOffsetMin(Vec2 offset) { SetOffsets(offset, OffsetMax()); }
-    void SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
 
     Vec2 Size() const;
     void SetSize(Vec2 size);

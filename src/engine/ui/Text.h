@@ -33,12 +33,10 @@ public:
     /// What the player reads: the text without its tags.
     std::string PlainText() const;
 
-    float FontSize() const { return _setup.format.size; }
     void SetFontSize(float size);
     FontFace GetFont() const { return _setup.format.font; }
     void SetFont(FontFace font);
     void SetRichText(bool richText);
-    const TextInk& Ink() const { return _setup.ink; }
     void SetInk(const TextInk& ink) { _setup.ink = ink; }
 
     /// The room the text takes at its full size on unbroken lines.

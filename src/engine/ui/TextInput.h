@@ -23,7 +23,6 @@ public:
     void SetText(const std::string& text);
     void SetCharacterLimit(int limit) { _setup.characterLimit = limit; }
 
-    bool IsEditing() const { return _editing; }
     void BeginEditing();
     void EndEditing();
 

@@ -25,7 +25,6 @@ public:
 
     bool IsOn() const { return _isOn; }
     void SetIsOn(bool on) { Set(on, true); }
-    void SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
     void OnPointerClick(const PointerEvent& event) override;
 

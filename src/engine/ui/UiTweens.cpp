@@ -23,9 +23,6 @@ Tween MoveAlong(int axis, RectTransform& rect, float to, float seconds) {
 
 }  // namespace
 
-Tween UiTweens::AnchorMove(RectTransform& rect, Vec2 to, float seconds) {
-    return Property(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
-}
 
 Tween UiTweens::AnchorMoveX(RectTransform& rect, float to, float seconds) {
     return MoveAlong(0, rect, to, seconds);

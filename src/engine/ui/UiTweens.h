@@ -12,7 +12,6 @@ class Slider;
 /// Tweens of the interface. Each starts from the value it finds and belongs to the component it changes, so
 /// `Tweens::Kill` of that component stops it.
 struct UiTweens {
-    static Tween AnchorMove(RectTransform& rect, Vec2 to, float seconds);
     static Tween AnchorMoveX(RectTransform& rect, float to, float seconds);
     static Tween AnchorMoveY(RectTransform& rect, float to, float seconds);
     static Tween Resize(RectTransform& rect, Vec2 sizeDelta, float seconds);

@@ -16,7 +16,6 @@ public:
     AudioSource() = default;
     explicit AudioSource(Setup setup) : _setup(std::move(setup)) {}
 
-    const std::shared_ptr<const SoundClip>& Clip() const { return _setup.clip; }
     /// The clip and the settings hold from the next sound on.
     void SetClip(std::shared_ptr<const SoundClip> clip) { _setup.clip = std::move(clip); }
     SoundSettings& EditSettings() { return _setup.settings; }

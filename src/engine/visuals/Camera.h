@@ -32,7 +32,6 @@ public:
     float FarPlane() const { return _setup.farPlane; }
     float Aspect() const { return kScreenSize.x / kScreenSize.y; }
     Color ClearColor() const { return _setup.clearColor; }
-    void SetClearColor(Color color) { _setup.clearColor = color; }
     LayerMask CullingMask() const { return _setup.cullingMask; }
     void SetCullingMask(LayerMask mask) { _setup.cullingMask = mask; }
 

@@ -41,12 +41,9 @@ public:
     void SetMesh(std::shared_ptr<const Mesh> mesh);
     const std::shared_ptr<const Mesh>& MeshFor(bool fullDetail) const;
     MeshDetail Detail() const { return _detail; }
-    void SetDetail(MeshDetail detail) { _detail = detail; }
 
     const Material& GetMaterial() const { return _sharedMaterial ? *_sharedMaterial : _material; }
     void SetMaterial(Material material);
-    /// Follows a material that others show too, with all its later changes.
-    void ShareMaterial(std::shared_ptr<const Material> material) { _sharedMaterial = std::move(material); }
     /// This renderer's own material, which starts as a copy of the one it shared.
     Material& EditMaterial();
     Color GetColor() const { return GetMaterial().color; }

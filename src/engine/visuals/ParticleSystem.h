@@ -52,7 +52,6 @@ public:
 
     /// From Play or Emit until Stopped.
     bool IsPlaying() const { return _playing; }
-    bool IsEmitting() const { return _emitting; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
     /// Changes hold for particles born from then on.
     Setup& EditSetup() { return _setup; }

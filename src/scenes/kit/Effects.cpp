@@ -105,21 +105,6 @@ Effect Effects::Sparkle() {
         {.burst = 7, .rate = 22, .duration = 0.5f, .box = Vec3(1.4f), .speed = {2, 4.5f}, .lifetime = {0.5f, 0.8f}})};
 }
 
-Effect Effects::Hearts() {
-    return {{.emission = {.burst = 3,
-                          .rate = 10,
-                          .duration = 0.5f,
-                          .box = {1.4f, 0.3f, 0.3f},
-                          .angle = {0, 35},
-                          .speed = {1.5f, 3},
-                          .lifetime = {0.8f, 1.2f}},
-             .motion = {.gravity = -1, .drag = 1.5f, .roll = {-20, 20}},
-             .look = {.shapes = {Heart},
-                      .colors = {Palette::kReject, Color::Hex(0xFF5C9E)},
-                      .size = {0.4f, 0.7f},
-                      .growIn = 0.25f,
-                      .shrinkOut = 0.35f}}};
-}
 
 Effect Effects::Confetti() {
     return {{.emission = {.burst = 70, .angle = {0, 30}, .speed = {9, 27}, .lifetime = {1.8f, 2.6f}},
@@ -145,18 +130,7 @@ Effect Effects::FireBurst() {
             Embers({.burst = 18, .angle = {0, 60}, .speed = {4, 8}, .lifetime = {0.6f, 1}})};
 }
 
-Effect Effects::Splash(Color color) {
-    return {{.emission = {.burst = 18, .angle = {15, 65}, .speed = {3, 6}, .lifetime = {0.4f, 0.65f}},
-             .motion = {.gravity = 14, .streak = 0.03f},
-             .look = {.shapes = {Drop}, .colors = {color, color, kWhite}, .size = {0.16f, 0.3f}, .shrinkOut = 0.4f}}};
-}
 
-Effect Effects::Scatter(std::string_view sprite, int count) {
-    return {
-        {.emission = {.burst = count, .angle = {10, 50}, .speed = {5, 8}, .lifetime = {0.8f, 1.1f}},
-         .motion = {.gravity = 13, .roll = {-25, 25}, .spin = {-90, 90}},
-         .look = {.picture = Assets::GetSprite(sprite), .size = {0.55f, 0.8f}, .growIn = 0.15f, .shrinkOut = 0.3f}}};
-}
 
 Effect Effects::Twinkle() {
     return {

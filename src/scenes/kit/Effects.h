@@ -18,12 +18,9 @@ public:
     static Effect Dust(Color color = kWhite);  ///< A low ring where something lands.
     static Effect Pop(Color color = kWhite);   ///< A ring and droplets, for a press.
     static Effect Sparkle();
-    static Effect Hearts();
     static Effect Confetti();      ///< A cannon's shot, some eight units high.
     static Effect ConfettiRain();  ///< Falls for a while from a line ten units wide: the screen's, in the interface.
     static Effect FireBurst();
-    static Effect Splash(Color color = kWater);
-    static Effect Scatter(std::string_view sprite, int count = 8);  ///< Copies of an icon leap out and fall.
 
     // These run from Play to Stop.
     static Effect Twinkle();

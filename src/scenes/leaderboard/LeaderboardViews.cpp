@@ -68,7 +68,7 @@ void BuildZoneRow(GameObject& row) {
 
 void BuildHeader(GameObject& header) {
     header.Add<RectTransform>(Place::Sized({284, 96}));
-    Shape& idle = Panels::Plate(header, Place::Fill(), Skins::kPurple.ButtonStyle(96));
+    Shape& idle = Panels::Plate(header, Place::Fill(), Skins::kCream.ButtonStyle(96));
     GameObject& lit = Panels::Plate(header, Place::Fill(), Skins::kGold.ButtonStyle(96)).GetObject();
     GameObject& zoomed = Panels::Group(header, "Caption", Place::Center({0, 5}, {200, 60}));
     zoomed.GetTransform().SetLocalScale(1.25f);

@@ -68,10 +68,13 @@ Template Grateable(std::string model, std::vector<std::uint32_t> shredColors) {
 
 void AddKitchen(GameObject& root) {
     GameObject& wall = Playroom::Build(
-        root, {.pitch = 24, .distance = 15, .floorY = kFloorY, .wallZ = 2.8f, .wall = "playroom/wall_mint"});
-    for (const float x : {-1.6f, 1.6f}) Playroom::AddScenery(wall, "playroom/bunting", {x, 4.9f, -0.05f}, 0.95f);
-    Playroom::AddScenery(root, "toys/cherries", {-1.75f, kFloorY + 0.45f, -2.1f}, 0.45f);
-    Playroom::AddScenery(root, "toys/donut", {1.7f, kFloorY + 0.2f, -2.2f}, 0.5f).GetTransform().Rotate({75, 0, 0});
+        root, {.pitch = 24, .distance = 13.6f, .floorY = kFloorY, .wallZ = 2.8f, .wall = "playroom/wall_mint"});
+    for (const float x : {-1.6f, 1.6f}) Playroom::AddScenery(wall, "playroom/bunting", {x, 5.9f, -0.05f}, 0.95f);
+    Playroom::AddScenery(wall, "room/window", {-1.55f, 3.3f, -0.1f}, 0.7f);
+    GameObject& shelf = Playroom::AddScenery(wall, "room/shelf", {1.75f, 2.9f, -0.3f}, 0.75f);
+    Playroom::AddScenery(shelf, "room/plant", {0.55f, 0.08f, 0}, 0.68f);
+    Playroom::AddScenery(root, "toys/cherries", {-1.5f, kFloorY + 0.45f, -2.1f}, 0.45f);
+    Playroom::AddScenery(root, "toys/donut", {1.45f, kFloorY + 0.2f, -2.2f}, 0.5f).GetTransform().Rotate({75, 0, 0});
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ void BuildSkinShop(GameObject& root, bool debugKey) {
     GameObject& shop = root.AddChild("SkinShop");
     if (debugKey) shop.Add<SkinController>();
     shop.Add<SkinMenuCameraController>({
-        .tableCamera = AddCamera(shop, "Table camera", {0, 13.4f, -11.9f}, {0, 2.2f, -2.3f}),
+        .tableCamera = AddCamera(shop, "Table camera", {0, 14.2f, -13.1f}, {0, 2.2f, -2.75f}),
         .groundCamera = AddCamera(shop, "Ground camera", {0, 19, -12}, {0, 0, -2.3f}),
         .skinShopTabControlElement = screen.Get<SkinShopTabControlElement>(),
     });

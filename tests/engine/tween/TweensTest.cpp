@@ -64,7 +64,7 @@ TEST_F(TweensTest, Loops) {
 }
 
 TEST_F(TweensTest, StandsStillWhenPausedOrTimeDoesUnlessUnscaled) {
-    const Tween tween = Count(5).SetSpeedBased();
+    const Tween tween = Count(2);
     StepFrames(60);
     tween.Pause();
     StepFrames(60);
