@@ -72,7 +72,7 @@ void BuildHeader(GameObject& header) {
     GameObject& lit = Panels::Plate(header, Place::Fill(), Skins::kGold.ButtonStyle(96)).GetObject();
     GameObject& zoomed = Panels::Group(header, "Caption", Place::Center({0, 5}, {200, 60}));
     zoomed.GetTransform().SetLocalScale(1.25f);
-    Text& caption = Labels::Outlined(zoomed, Place::Fill(), "");
+    Text& caption = Labels::Plain(zoomed, Place::Fill(), "");
     header.Add<LeaderboardToggleElement>({header.Add<Toggle>(), lit, caption});
     header.Add<TabItem>({.backgroundImage = idle, .tabText = caption});
 }

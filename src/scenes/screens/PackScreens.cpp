@@ -1,13 +1,11 @@
 #include "scenes/screens/PackScreens.h"
 
-#include "game/data/GameContentTypes.h"
 #include "game/meta/packs/BubbleItemPackPopup.h"
 #include "game/meta/packs/ItemPackElement.h"
 #include "game/meta/packs/ItemPackPopup.h"
 #include "game/ui/RewardedButtonBehaviour.h"
 #include "scenes/kit/Effects.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/screens/Screens.h"
 
 namespace {
 
@@ -32,8 +30,7 @@ std::vector<Ref<ItemPackElement>> BuildCards(GameObject& body) {
 
 void BuildItemPackPopup(GameObject& screen) {
     // It opens over the level's result, whose title would show through just above its own.
-    Screens::SetDimming(GameContentTypes::kItemPackPopup, 1);
-    Panels::Burst(screen, Place::Sized({2000, 2000}));
+    Panels::Backdrop(screen, {0, 0});
     const auto dialog = Panels::Dialog(screen, {.title = "New Toys!", .size = {960, 1020}, .closable = false});
     const ButtonParts claim =
         Buttons::Video(dialog.body, "Accept", Place::Bottom({0, 250}, Buttons::kDialogSize), "Get them", Skins::kGreen);

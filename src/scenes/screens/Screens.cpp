@@ -65,7 +65,3 @@ GameObject& Screens::AddOverlay(const std::string& contentType, const Template& 
 void Screens::LiftAboveDimming(GameObject& element, std::vector<std::string> contentTypes) {
     Dimming().AddNonBlockedObject(element.GetTransform(), std::move(contentTypes));
 }
-
-void Screens::SetDimming(const std::string& popupType, float alpha) {
-    Dimming().SetPopupAlpha(popupType, alpha);
-}

@@ -37,6 +37,4 @@ public:
 
     /// Keeps an element above the dimming while one of these popups or overlays is on top.
     static void LiftAboveDimming(GameObject& element, std::vector<std::string> contentTypes);
-    /// How strongly a popup dims what is behind it, 0 to 1, where the usual is not right.
-    static void SetDimming(const std::string& popupType, float alpha);
 };

@@ -98,7 +98,7 @@ void BuildSkinShop(GameObject& root, bool debugKey) {
     if (debugKey) shop.Add<SkinController>();
     shop.Add<SkinMenuCameraController>({
         .tableCamera = AddCamera(shop, "Table camera", {0, 14.2f, -13.1f}, {0, 2.2f, -2.75f}),
-        .groundCamera = AddCamera(shop, "Ground camera", {0, 19, -12}, {0, 0, -2.3f}),
+        .groundCamera = AddCamera(shop, "Ground camera", {0, 17.2f, -12}, {0, 2.2f, -2.75f}),
         .skinShopTabControlElement = screen.Get<SkinShopTabControlElement>(),
     });
 }
