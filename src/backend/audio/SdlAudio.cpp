@@ -70,7 +70,6 @@ void SdlAudio::Stop(VoiceId voice) {
     if (_open && found != _voices.end()) Mix_FadeOutChannel(found - _voices.begin(), kFadeOutMilliseconds);
 }
 
-
 int SdlAudio::ChooseChannel() const {
     if (const int idle = Mix_GroupAvailable(-1); idle >= 0) return idle;
     const auto worth = [](const Voice& voice) { return std::pair(voice.loops, voice.id); };

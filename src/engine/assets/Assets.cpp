@@ -95,7 +95,6 @@ bool Assets::HasSprite(std::string_view name) {
     return Exists(SpritePath(name));
 }
 
-
 std::string Assets::ReadText(std::string_view path) {
     const std::string fullPath = PathOf(path);
     std::error_code error;

@@ -36,7 +36,6 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep) {
     return distance <= maxStep || distance == 0 ? target : current + (target - current) / distance * maxStep;
 }
 
-
 float Repeat(float value, float length) {
     return std::clamp(value - std::floor(value / length) * length, 0.0f, length);
 }

@@ -9,7 +9,6 @@ Vec2 Input::PointerPosition() {
     return Slot<Input>()._pointer.position;
 }
 
-
 bool Input::IsPointerHeld() {
     return Slot<Input>()._pointer.held;
 }

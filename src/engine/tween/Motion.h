@@ -12,7 +12,7 @@
 struct Motion {
     /// Writes the value at `progress`: 0 at the start, 1 at the end, and beyond both for an overshoot or a later lap.
     std::function<void(float progress)> show;
-    int legs = 1;      ///< The ease applies to each of this many equal parts.
+    int legs = 1;  ///< The ease applies to each of this many equal parts.
 
     /// The straight way between two numbers, vectors or colours. It ends exactly on `to`.
     template <class T, class Setter>

@@ -23,7 +23,6 @@ Tween Tween::SetLoops(int count, LoopType type) const {
     return *this;
 }
 
-
 Tween Tween::SetUnscaled(bool unscaled) const {
     if (const auto track = Track()) track->settings.unscaled = unscaled;
     return *this;

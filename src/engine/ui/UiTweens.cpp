@@ -23,7 +23,6 @@ Tween MoveAlong(int axis, RectTransform& rect, float to, float seconds) {
 
 }  // namespace
 
-
 Tween UiTweens::AnchorMoveX(RectTransform& rect, float to, float seconds) {
     return MoveAlong(0, rect, to, seconds);
 }

@@ -105,7 +105,6 @@ Effect Effects::Sparkle() {
         {.burst = 7, .rate = 22, .duration = 0.5f, .box = Vec3(1.4f), .speed = {2, 4.5f}, .lifetime = {0.5f, 0.8f}})};
 }
 
-
 Effect Effects::Confetti() {
     return {{.emission = {.burst = 70, .angle = {0, 30}, .speed = {9, 27}, .lifetime = {1.8f, 2.6f}},
              .motion = {.gravity = 8, .drag = 2.2f, .roll = kAnyWay, .spin = {-240, 240}, .flutter = 1.3f},
@@ -129,8 +128,6 @@ Effect Effects::FireBurst() {
     return {Flames({.burst = 22, .box = {1, 0.2f, 1}, .angle = {0, 50}, .speed = {2, 6}, .lifetime = {0.45f, 0.8f}}),
             Embers({.burst = 18, .angle = {0, 60}, .speed = {4, 8}, .lifetime = {0.6f, 1}})};
 }
-
-
 
 Effect Effects::Twinkle() {
     return {
