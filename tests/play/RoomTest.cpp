@@ -181,6 +181,25 @@ TEST_F(RoomTest, SwitchedOffItLeavesOnlyThePlainGround) {
     EXPECT_TRUE(InGameController::Instance()->CurrentLevel()->GetTransform().Find("Mat")->GetObject().IsActiveSelf());
 }
 
+TEST_F(RoomTest, ALevelThatEndsAsThePlayerLeavesItShowsItsResultOnTheirReturn) {
+    for (const auto& [entrance, panel, exit] :
+         {std::tuple("Room", "MetaGamePanel", "Continue"), {"TryFidgets", "TryFidgetsPanel", "Back"}}) {
+        SCOPED_TRACE(entrance);
+        ForgetSave();
+        LaunchInRoom(0);
+        Press("Continue");
+        driver->Wait(2);
+        InGameController::Instance()->CurrentLevel()->Complete(true, 0.2f);
+        ASSERT_TRUE(driver->Tap(entrance));
+        driver->Wait(8);
+        EXPECT_EQ(driver->Panel(), panel);
+
+        Press(exit);
+        EXPECT_TRUE(driver->WaitUntil([&] { return driver->FindTarget("Decline").has_value(); })) << "no result";
+        Play(2);
+    }
+}
+
 class RoomVisitTest : public RoomTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(RoomVisitTest, TheLevelWaitsWithItsHintAndCanBeWonAfterwards) {

@@ -1,8 +1,10 @@
 #include "game/flow/LevelBehaviour.h"
 
 #include "engine/core/Slot.h"
+#include "engine/scene/GameObject.h"
 #include "game/data/PlayerData.h"
 #include "game/effects/ConfettiBehaviour.h"
+#include "game/flow/CrossfadeBehaviour.h"
 #include "game/props/ProgressionControllers.h"
 #include "game/ui/panels/InGamePanelParams.h"
 #include "game/ui/panels/MainMenuPanel.h"
@@ -50,7 +52,14 @@ void LevelBehaviour::Complete(bool isSuccess, float delayTime) {
     if (Nav::Popup().CompareActiveContentType(GameContentTypes::kNotEnoughCoinPopup)) Nav::Popup().Close();
     if (isSuccess) ConfettiBehaviour::Launch();
     PlayerData::SetTutorialPlayed(true);
-    CoroutineController::DoAfterGivenTime(this, delayTime, [isSuccess] { Completed().Raise(isSuccess); });
+    CoroutineController::DoAfterGivenTime(this, delayTime, [this, isSuccess] {
+        // The table's buttons work under the main menu, so the player may have gone to the room or the sandbox since.
+        const auto isInView = [this] {
+            return !GetObject().IsSuspended() && !CrossfadeBehaviour::Instance()->GetObject().IsActiveSelf();
+        };
+        const auto announce = [isSuccess] { Completed().Raise(isSuccess); };
+        isInView() ? announce() : CoroutineController::DoAfterCondition(this, isInView, announce);
+    });
 }
 
 void LevelBehaviour::OpenInGamePanel(InGamePanelParams params) {
