@@ -181,22 +181,27 @@ TEST_F(RoomTest, SwitchedOffItLeavesOnlyThePlainGround) {
     EXPECT_TRUE(InGameController::Instance()->CurrentLevel()->GetTransform().Find("Mat")->GetObject().IsActiveSelf());
 }
 
-TEST_F(RoomTest, ALevelThatEndsAsThePlayerLeavesItShowsItsResultOnTheirReturn) {
-    for (const auto& [entrance, panel, exit] :
-         {std::tuple("Room", "MetaGamePanel", "Continue"), {"TryFidgets", "TryFidgetsPanel", "Back"}}) {
-        SCOPED_TRACE(entrance);
-        ForgetSave();
-        LaunchInRoom(0);
-        Press("Continue");
-        driver->Wait(2);
-        InGameController::Instance()->CurrentLevel()->Complete(true, 0.2f);
-        ASSERT_TRUE(driver->Tap(entrance));
-        driver->Wait(8);
-        EXPECT_EQ(driver->Panel(), panel);
-
-        Press(exit);
-        EXPECT_TRUE(driver->WaitUntil([&] { return driver->FindTarget("Decline").has_value(); })) << "no result";
-        Play(2);
+TEST_F(RoomTest, ALevelThatEndsAsThePlayerLeavesItStillShowsItsResultAndTakesItsHintAlong) {
+    for (const auto& [entrance, exit] : {std::pair("Room", "Continue"), {"TryFidgets", "Back"}}) {
+        for (const bool endsFirst : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, ends first: {}", entrance, endsFirst));
+            ForgetSave();
+            LaunchInRoom(0);
+            Press("Continue");
+            driver->Wait(2);
+            const auto level = InGameController::Instance()->CurrentLevel();
+            if (endsFirst) level->Complete(true, 0.5f);
+            ASSERT_TRUE(driver->Tap(entrance));
+            if (!endsFirst) {
+                driver->Wait(1);
+                level->Complete(true, 0);
+                driver->Wait(8);
+                Press(exit);
+            }
+            EXPECT_TRUE(driver->WaitUntil([&] { return driver->FindTarget("Decline").has_value(); })) << "no result";
+            EXPECT_FALSE(TutorialController::Instance()->IsTutorialActive());
+            Play(2);
+        }
     }
 }
 

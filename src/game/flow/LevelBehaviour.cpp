@@ -4,7 +4,6 @@
 #include "engine/scene/GameObject.h"
 #include "game/data/PlayerData.h"
 #include "game/effects/ConfettiBehaviour.h"
-#include "game/flow/CrossfadeBehaviour.h"
 #include "game/props/ProgressionControllers.h"
 #include "game/ui/panels/InGamePanelParams.h"
 #include "game/ui/panels/MainMenuPanel.h"
@@ -48,15 +47,15 @@ void LevelBehaviour::Dispose() {
 }
 
 void LevelBehaviour::Complete(bool isSuccess, float delayTime) {
+    _hasEnded = true;
+    TutorialController::Instance()->StopTutorialIfActive();  // Or it would stand in the way of the next level's.
     LevelEndStarted().Raise();
     if (Nav::Popup().CompareActiveContentType(GameContentTypes::kNotEnoughCoinPopup)) Nav::Popup().Close();
     if (isSuccess) ConfettiBehaviour::Launch();
     PlayerData::SetTutorialPlayed(true);
     CoroutineController::DoAfterGivenTime(this, delayTime, [this, isSuccess] {
         // The table's buttons work under the main menu, so the player may have gone to the room or the sandbox since.
-        const auto isInView = [this] {
-            return !GetObject().IsSuspended() && !CrossfadeBehaviour::Instance()->GetObject().IsActiveSelf();
-        };
+        const auto isInView = [this] { return !GetObject().IsSuspended(); };
         const auto announce = [isSuccess] { Completed().Raise(isSuccess); };
         isInView() ? announce() : CoroutineController::DoAfterCondition(this, isInView, announce);
     });
@@ -64,7 +63,7 @@ void LevelBehaviour::Complete(bool isSuccess, float delayTime) {
 
 void LevelBehaviour::OpenInGamePanel(InGamePanelParams params) {
     const std::string panel = Nav::Panel().ActiveContentType();
-    if (panel == GameContentTypes::kTryFidgetsPanel || panel == GameContentTypes::kMetaGamePanel) return;
+    if (_hasEnded || panel == GameContentTypes::kTryFidgetsPanel || panel == GameContentTypes::kMetaGamePanel) return;
     Nav::Panel().ChangePanel(std::make_shared<InGamePanelParams>(std::move(params)));
 }
 

@@ -26,8 +26,10 @@ public:
     virtual void Dispose();
     /// The only way a level ends. The delay is in seconds of real time.
     virtual void Complete(bool isSuccess, float delayTime);
+    /// From the call of Complete on, which may be well before the result shows.
+    bool HasEnded() const { return _hasEnded; }
 
-    /// Gives way to the panels that stand in for a hidden level.
+    /// Gives way to the level's result, and to the panels that stand in for a hidden level.
     void OpenInGamePanel(InGamePanelParams params);
 
     /// Null under a progression type that gives no packs.
@@ -41,4 +43,5 @@ protected:
 
 private:
     std::shared_ptr<ProgressionController> _activeProgressionController;
+    bool _hasEnded = false;
 };

@@ -108,13 +108,11 @@ void BarvonneLevelBehaviour::OnTableLanded() {
 
     const bool drags = GameConfig::SliderActionType() == kDragAction;
     TutorialController::Instance()->Play(drags ? TutorialType::DragAndDropBlocker : TutorialType::TapSlider, this,
-                                         [this] {
-                                             if (!_ended) OpenInGamePanel(InGamePanelParams(true));
-                                         });
+                                         [this] { OpenInGamePanel(InGamePanelParams(true)); });
     _setup.opponent->ToggleHand(true);
 }
 
 // The opponent plays on after the player's last prop is down, and must not end the level a second time.
 void BarvonneLevelBehaviour::End(bool success) {
-    if (!std::exchange(_ended, true)) Complete(success, 0);
+    if (!HasEnded()) Complete(success, 0);
 }

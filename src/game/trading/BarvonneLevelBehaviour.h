@@ -47,5 +47,4 @@ private:
     void End(bool success);
 
     Setup _setup;
-    bool _ended = false;
 };

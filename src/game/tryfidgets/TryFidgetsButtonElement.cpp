@@ -37,6 +37,8 @@ void TryFidgetsButtonElement::OnViewResetChangeRequested() {
 }
 
 void TryFidgetsButtonElement::Enter() {
+    if (InGameController::Instance()->CurrentLevel()->HasEnded()) return Uncover();
+
     const auto inventory = InventoryPanelController::Instance();
     const auto input = InputController::Instance();
     Nav::Panel().ChangePanel(GameContentTypes::kTryFidgetsPanel);
@@ -65,7 +67,8 @@ void TryFidgetsButtonElement::Leave() {
     InGameController::Instance()->CurrentLevel()->GetObject().SetActive(true);
     Uncover();
     CoroutineController::DoAfterFixedUpdate(this, [hint = visit.lastTutorialData] {
-        if (hint) TutorialController::Instance()->Play(*hint);
+        if (hint && !InGameController::Instance()->CurrentLevel()->HasEnded())
+            TutorialController::Instance()->Play(*hint);
     });
 }
 

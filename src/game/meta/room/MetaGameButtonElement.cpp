@@ -19,6 +19,8 @@ void MetaGameButtonElement::Deactivate() {
 
 void MetaGameButtonElement::Switch() {
     const auto game = InGameController::Instance();
+    if (game->CurrentLevel()->HasEnded()) return EndTransitionSoon();
+
     const auto inventory = InventoryPanelController::Instance();
     Nav::Panel().ChangePanel(GameContentTypes::kMetaGamePanel);
     _lastInventoryPanelState = inventory->IsInventoryPanelEnabled();
@@ -44,7 +46,8 @@ void MetaGameButtonElement::TurnBack() {
 
 void MetaGameButtonElement::ContinueTutorial() {
     CoroutineController::DoAfterFixedUpdate(this, [this] {
-        if (_lastTutorialData) TutorialController::Instance()->Play(*_lastTutorialData);
+        if (!_lastTutorialData || InGameController::Instance()->CurrentLevel()->HasEnded()) return;
+        TutorialController::Instance()->Play(*_lastTutorialData);
     });
 }
 
