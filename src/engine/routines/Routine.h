@@ -31,7 +31,7 @@ public:
     bool Step();
     /// What the last step stopped at.
     const Wait& CurrentWait() const;
-    /// The declaring class followed by the function, "HandBehaviourSweep"; empty outside a class.
+    /// The declaring class followed by the function, "HandBehaviourThrow"; empty outside a class.
     std::string Name() const;
 
 private:

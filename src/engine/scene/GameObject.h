@@ -48,7 +48,7 @@ public:
     T& Add(Args&&... args) {
         return static_cast<T&>(Attach(std::unique_ptr<Component>(new T(std::forward<Args>(args)...))));
     }
-    /// Lets a Setup be written in place: `Add<CapPress>({.cap = cap})`.
+    /// Lets a Setup be written in place: `Add<MeshRenderer>({.model = "toys/duck"})`.
     template <class T>
     T& Add(typename T::Setup setup) {
         return static_cast<T&>(Attach(std::unique_ptr<Component>(new T(std::move(setup)))));

@@ -96,7 +96,6 @@ void Runtime::Step(float realSeconds) {
 
     scene.RunFrameHook(Component::kLateUpdate, &Component::LateUpdate);
     Phase(FramePhase::Cameras).Raise();
-    Phase(FramePhase::Effects).Raise();
     routines.Resume(Routines::Moment::EndOfFrame);
 
     scene.RunDestruction();

@@ -20,7 +20,6 @@ enum class FramePhase {
     Animation,  ///< After Update and the routines: animators.
     Tweens,
     Cameras,  ///< After LateUpdate.
-    Effects,  ///< Particles, trails and layout, once everything has moved.
     Count
 };
 

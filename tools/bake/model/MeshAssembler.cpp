@@ -16,7 +16,7 @@ constexpr float kLeastShareForPieces = 0.6f;
 
 /// What sets the light mesh apart from the full one.
 struct Finesse {
-    MeshDetail firstTry;
+    Fineness firstTry;
     float coarsestError;
     int occlusionPasses;
     BubbleDetail bubble;
@@ -47,23 +47,23 @@ std::shared_ptr<Mesh> MeshAssembler::Assemble(const Sculpture& sculpture, const 
         for (const PlacedBubble& bubble : sculpture.Bubbles()) assembler.AddBubble(bubble);
     }
     const float left = setup.triangles - assembler._indices.size() / 3.0f;
-    const std::vector<Skin> skins = assembler.MeshWithinBudget(std::max(left, setup.triangles * kLeastShareForPieces));
+    const std::vector<Surface> skins = assembler.MeshWithinBudget(std::max(left, setup.triangles * kLeastShareForPieces));
     for (std::size_t i = 0; i < skins.size(); ++i) {
         const PlacedPiece& placed = sculpture.Pieces()[i];
-        for (const Placement& copy : placed.copies) assembler.AddPiece(skins[i], placed, copy);
+        for (const Stance& copy : placed.copies) assembler.AddPiece(skins[i], placed, copy);
     }
     return assembler.Finish();
 }
 
 // All pieces share one bound on the error, which is steered until their triangles fill the budget.
-std::vector<Skin> MeshAssembler::MeshWithinBudget(float budget) const {
-    MeshDetail detail = FinesseOf(_setup).firstTry;
-    std::vector<Skin> skins;
+std::vector<Surface> MeshAssembler::MeshWithinBudget(float budget) const {
+    Fineness detail = FinesseOf(_setup).firstTry;
+    std::vector<Surface> skins;
     for (int attempt = 0; attempt < 5; ++attempt) {
         skins.clear();
         float triangles = 0;
         for (const PlacedPiece& placed : _sculpture.Pieces()) {
-            Skin& skin = skins.emplace_back(placed.piece.Mesh(detail));
+            Surface& skin = skins.emplace_back(placed.piece.Mesh(detail));
             DropBuried(skin, placed);
             triangles += skin.TriangleCount() * placed.copies.size();
         }
@@ -76,9 +76,9 @@ std::vector<Skin> MeshAssembler::MeshWithinBudget(float budget) const {
     return skins;
 }
 
-void MeshAssembler::DropBuried(Skin& skin, const PlacedPiece& placed) const {
+void MeshAssembler::DropBuried(Surface& skin, const PlacedPiece& placed) const {
     const auto isBuried = [&](Vec3 position) {
-        return std::ranges::all_of(placed.copies, [&](const Placement& copy) {
+        return std::ranges::all_of(placed.copies, [&](const Stance& copy) {
             return _sculpture.Distance(copy.Apply(position), 0.0f, &placed) < -kBuriedDepth;
         });
     };
@@ -97,7 +97,7 @@ void MeshAssembler::DropBuried(Skin& skin, const PlacedPiece& placed) const {
     skin.indices = std::move(kept);
 }
 
-void MeshAssembler::BakeOcclusion(Skin& skin, const PlacedPiece& placed, const Placement& copy) const {
+void MeshAssembler::BakeOcclusion(Surface& skin, const PlacedPiece& placed, const Stance& copy) const {
     const auto occlusionAt = [&](const SkinPoint& point) {
         // A pop-it's floor is shaded evenly, as it is too coarse to show the bubbles' shade.
         const bool isFloor = placed.isPopItBoard && point.normal.z > 0.5f && point.position.z < PopIt::kFloor + 0.02f;
@@ -126,7 +126,7 @@ float MeshAssembler::OcclusionAt(Vec3 position, Vec3 normal) const {
     return std::max(1.0f - blocked, 0.0f);
 }
 
-void MeshAssembler::AddPiece(Skin skin, const PlacedPiece& placed, const Placement& copy) {
+void MeshAssembler::AddPiece(Surface skin, const PlacedPiece& placed, const Stance& copy) {
     if (_setup.hasOcclusion && !placed.isDetail) BakeOcclusion(skin, placed, copy);
     std::vector<Vertex> vertices;
     for (const SkinPoint& point : skin.points) {
@@ -143,13 +143,13 @@ void MeshAssembler::AddPiece(Skin skin, const PlacedPiece& placed, const Placeme
 void MeshAssembler::AddBubble(const PlacedBubble& bubble) {
     const Finesse& finesse = FinesseOf(_setup);
     const auto mesh = Primitives::Bubble(ToRgba8(bubble.color), finesse.bubble);
-    Append(mesh->Vertices(), mesh->Indices(), bubble.place * Placement::Mirror(2));
+    Append(mesh->Vertices(), mesh->Indices(), bubble.place * Stance::Mirror(2));
 }
 
 void MeshAssembler::Append(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices,
-                           const Placement& place) {
+                           const Stance& place) {
     // Mirroring along z, and reading the result as left-handed, shows the same toy: now facing -z.
-    const Placement toGame = Placement::Mirror(2) * place;
+    const Stance toGame = Stance::Mirror(2) * place;
     const auto firstVertex = static_cast<std::uint32_t>(_vertices.size());
     for (Vertex vertex : vertices) {
         vertex.position = toGame.Apply(vertex.position);

@@ -20,13 +20,13 @@ public:
 private:
     MeshAssembler(const Sculpture& sculpture, const Setup& setup) : _sculpture(sculpture), _setup(setup) {}
 
-    std::vector<Skin> MeshWithinBudget(float budget) const;
-    void DropBuried(Skin& skin, const PlacedPiece& placed) const;
-    void BakeOcclusion(Skin& skin, const PlacedPiece& placed, const Placement& copy) const;
+    std::vector<Surface> MeshWithinBudget(float budget) const;
+    void DropBuried(Surface& skin, const PlacedPiece& placed) const;
+    void BakeOcclusion(Surface& skin, const PlacedPiece& placed, const Stance& copy) const;
     float OcclusionAt(Vec3 position, Vec3 normal) const;
-    void AddPiece(Skin skin, const PlacedPiece& placed, const Placement& copy);
+    void AddPiece(Surface skin, const PlacedPiece& placed, const Stance& copy);
     void AddBubble(const PlacedBubble& bubble);
-    void Append(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices, const Placement& place);
+    void Append(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices, const Stance& place);
     std::shared_ptr<Mesh> Finish();
 
     const Sculpture& _sculpture;

@@ -57,7 +57,7 @@ Model ModelBaker::Bake(const nlohmann::json& recipe) {
     AddFoot(model);
     for (const auto& [place, color, row] : sculpture.Bubbles()) {
         model.bubbles.push_back(
-            {Placement::Mirror(2).Apply(place.offset), place.scale, Rgba8::From(color.r, color.g, color.b), row});
+            {Stance::Mirror(2).Apply(place.offset), place.scale, Rgba8::From(color.r, color.g, color.b), row});
     }
     return model;
 }

@@ -1,13 +1,13 @@
 #include "bake/model/PaintCutter.h"
 
-PaintCutter::PaintCutter(const Skin& skin) {
+PaintCutter::PaintCutter(const Surface& skin) {
     for (const SkinPoint& point : skin.points) _positions.push_back(point.position);
     for (std::size_t i = 0; i < skin.indices.size(); i += 3) {
         _triangles.push_back({{skin.indices[i], skin.indices[i + 1], skin.indices[i + 2]}, 0});
     }
 }
 
-void PaintCutter::Cover(const Shape& region) {
+void PaintCutter::Cover(const Figure& region) {
     const int coat = _coats++;
     std::vector<float> distances;
     for (const Vec3& position : _positions) distances.push_back(region.Distance(position));
@@ -41,8 +41,8 @@ void PaintCutter::Cover(const Shape& region) {
     _triangles = std::move(cut);
 }
 
-Skin PaintCutter::Finish() const {
-    Skin skin;
+Surface PaintCutter::Finish() const {
+    Surface skin;
     std::vector<int> made(_positions.size() * _coats, -1);
     for (const auto& [corners, coat] : _triangles) {
         for (const std::uint32_t corner : corners) {

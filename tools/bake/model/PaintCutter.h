@@ -2,18 +2,18 @@
 
 #include <array>
 
-#include "bake/model/Shape.h"
-#include "bake/model/Skin.h"
+#include "bake/model/Figure.h"
+#include "bake/model/Surface.h"
 
 /// Cuts a skin's triangles along the borders of painted regions, so that colours meet at real edges and stay crisp.
 class PaintCutter {
 public:
-    explicit PaintCutter(const Skin& skin);
+    explicit PaintCutter(const Surface& skin);
 
     /// Lays the next coat, the first being number 1, over all that lies inside `region`.
-    void Cover(const Shape& region);
+    void Cover(const Figure& region);
     /// A point on a border comes out once for each coat that touches it.
-    Skin Finish() const;
+    Surface Finish() const;
 
 private:
     struct Triangle {

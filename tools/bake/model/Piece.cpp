@@ -26,7 +26,7 @@ Piece::Piece(const RecipeNode& node, float outerScale)
         if (_fade->from == _fade->to) fade->Fail("\"from\" and \"to\" are the same point");
     }
     for (const RecipeNode& paint : node.ItemsOf("paint")) {
-        _paints.push_back({Shape(paint, {"color"}), paint["color"].Color()});
+        _paints.push_back({Figure(paint, {"color"}), paint["color"].Color()});
     }
     if (_box.IsEmpty()) node.Fail("nothing is left of this part");
 
@@ -34,7 +34,7 @@ Piece::Piece(const RecipeNode& node, float outerScale)
     _cell = size / node.IntegerOr("res", std::clamp(static_cast<int>(size * _scale * kCellsPerUnit), 20, 80), {8, 300});
     PaintCutter cutter(SurfaceNets::Build(_shape.Body(), _box, _cell));
     for (const Paint& paint : _paints) cutter.Cover(paint.region);
-    const Skin painted = cutter.Finish();
+    const Surface painted = cutter.Finish();
     if (painted.indices.empty()) node.Fail("nothing is left of this part, or it is thinner than a cell: raise \"res\"");
     _finest = Simplified(painted, kFinestError / 2.0f, 0.005f);
 }
@@ -48,8 +48,8 @@ Vec3 Piece::ColorAt(const SkinPoint& point) const {
     return glm::pow(mixed, 1.0f / gamma);
 }
 
-Skin Piece::Mesh(const MeshDetail& detail) const {
-    Skin skin = Simplified(_finest, detail.error, detail.worstShare);
+Surface Piece::Mesh(const Fineness& detail) const {
+    Surface skin = Simplified(_finest, detail.error, detail.worstShare);
     for (const Paint& paint : _paints) {
         for (int pass = 0; pass < detail.borderPasses; ++pass) RoundBorder(skin, paint.region);
     }
@@ -64,8 +64,8 @@ Skin Piece::Mesh(const MeshDetail& detail) const {
     return skin;
 }
 
-Skin Piece::Simplified(const Skin& skin, float error, float worstShare) const {
-    Skin simple = skin;
+Surface Piece::Simplified(const Surface& skin, float error, float worstShare) const {
+    Surface simple = skin;
     const float* positions = &skin.points.front().position.x;
     const float size = meshopt_simplifyScale(positions, skin.points.size(), sizeof(SkinPoint)) * _scale;
     simple.indices.resize(meshopt_simplify(simple.indices.data(), skin.indices.data(), skin.indices.size(), positions,
@@ -79,7 +79,7 @@ Skin Piece::Simplified(const Skin& skin, float error, float worstShare) const {
 
 // Simplifying turns a painted circle into a polygon. This halves the border's edges and moves each new point back to
 // where the paint meets the surface.
-void Piece::RoundBorder(Skin& skin, const Shape& region) const {
+void Piece::RoundBorder(Surface& skin, const Figure& region) const {
     std::unordered_map<std::uint64_t, int> trianglesAtEdge;
     for (std::size_t i = 0; i < skin.indices.size(); ++i) {
         ++trianglesAtEdge[EdgeKey(skin.indices[i], skin.indices[i - i % 3 + (i + 1) % 3])];
@@ -107,7 +107,7 @@ void Piece::RoundBorder(Skin& skin, const Shape& region) const {
 }
 
 // A long triangle that reached past an end of the fade would streak, so each is cut there.
-void Piece::CutAtFade(Skin& skin, float end) const {
+void Piece::CutAtFade(Surface& skin, float end) const {
     skin.SplitEdges([&](std::uint32_t a, std::uint32_t b, SkinPoint& middle) {
         const float before = _fade->ShareAt(skin.points[a].position) - end;
         const float after = _fade->ShareAt(skin.points[b].position) - end;
@@ -118,7 +118,7 @@ void Piece::CutAtFade(Skin& skin, float end) const {
 }
 
 // A large flat face would take its normals from the rounded edges around it, and so streak and flash white.
-void Piece::FlattenLargeFaces(Skin& skin) const {
+void Piece::FlattenLargeFaces(Surface& skin) const {
     for (std::size_t first = 0; first < skin.indices.size(); first += 3) {
         SkinPoint* corners[] = {&skin.Corner(first), &skin.Corner(first + 1), &skin.Corner(first + 2)};
         const Vec3 a = corners[0]->position;

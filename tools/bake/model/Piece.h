@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "bake/model/Shape.h"
-#include "bake/model/Skin.h"
+#include "bake/model/Figure.h"
+#include "bake/model/Surface.h"
 
 /// How finely a model is meshed.
-struct MeshDetail {
+struct Fineness {
     float error;       ///< Units by which a triangle may stray from the true surface.
     float worstShare;  ///< The same as a share of a piece's size, so that small pieces keep their form.
     int borderPasses;  ///< How often the edges of paint borders are halved to round them.
@@ -22,16 +22,16 @@ public:
     /// `outerScale` is that of the groups around it.
     Piece(const RecipeNode& node, float outerScale);
 
-    const Shape& Form() const { return _shape; }
+    const Figure& Form() const { return _shape; }
     const Extent& Box() const { return _box; }
     float Glow() const { return _glow; }
     Vec3 ColorAt(const SkinPoint& point) const;
 
-    Skin Mesh(const MeshDetail& detail) const;
+    Surface Mesh(const Fineness& detail) const;
 
 private:
     struct Paint {
-        Shape region;
+        Figure region;
         Vec3 color;
     };
 
@@ -43,13 +43,13 @@ private:
         float ShareAt(Vec3 point) const { return glm::dot(point - from, to - from) / glm::dot(to - from, to - from); }
     };
 
-    Skin Simplified(const Skin& skin, float error, float worstShare) const;
-    void RoundBorder(Skin& skin, const Shape& region) const;
-    void CutAtFade(Skin& skin, float end) const;
-    void FlattenLargeFaces(Skin& skin) const;
+    Surface Simplified(const Surface& skin, float error, float worstShare) const;
+    void RoundBorder(Surface& skin, const Figure& region) const;
+    void CutAtFade(Surface& skin, float end) const;
+    void FlattenLargeFaces(Surface& skin) const;
     Vec3 NormalAt(Vec3 point, float cells) const;
 
-    Shape _shape;
+    Figure _shape;
     Vec3 _color;
     float _gloss;
     float _glow;
@@ -58,5 +58,5 @@ private:
     std::vector<Paint> _paints;
     Extent _box;
     float _cell = 0.0f;
-    Skin _finest;
+    Surface _finest;
 };

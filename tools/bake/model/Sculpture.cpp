@@ -8,10 +8,10 @@
 
 namespace {
 
-std::vector<Placement> Within(const std::vector<Placement>& frames, const std::vector<Placement>& places) {
-    std::vector<Placement> all;
-    for (const Placement& frame : frames) {
-        for (const Placement& place : places) all.push_back(frame * place);
+std::vector<Stance> Within(const std::vector<Stance>& frames, const std::vector<Stance>& places) {
+    std::vector<Stance> all;
+    for (const Stance& frame : frames) {
+        for (const Stance& place : places) all.push_back(frame * place);
     }
     return all;
 }
@@ -19,13 +19,13 @@ std::vector<Placement> Within(const std::vector<Placement>& frames, const std::v
 }  // namespace
 
 Sculpture::Sculpture(const RecipeNode& parts) {
-    for (const RecipeNode& part : parts.Items()) Add(part, {Placement{}});
+    for (const RecipeNode& part : parts.Items()) Add(part, {Stance{}});
 }
 
 float Sculpture::Distance(Vec3 point, float reach, const PlacedPiece* ignored) const {
     for (const PlacedPiece& placed : _pieces) {
         if (placed.isDetail || &placed == ignored) continue;
-        for (const Placement& copy : placed.copies) {
+        for (const Stance& copy : placed.copies) {
             const Vec3 local = copy.Undo(point);
             if (placed.piece.Box().DistanceTo(local) * copy.scale >= std::max(reach, 1e-4f)) continue;
             reach = std::min(reach, placed.piece.Form().Body().distance(local) * copy.scale);
@@ -48,20 +48,20 @@ void Sculpture::Add(const RecipeNode& part, const Frames& frames) {
 
 void Sculpture::AddGroup(const RecipeNode& group, const Frames& frames) {
     group.AllowOnly({"parts", "at", "rot", "scale", "mirror", "repeat", "copies"});
-    const Frames inner = Within(frames, Repetition::Read(group).All(Placement::Read(group)));
+    const Frames inner = Within(frames, Repetition::Read(group).All(Stance::Read(group)));
     for (const RecipeNode& part : group["parts"].Items()) Add(part, inner);
 }
 
 void Sculpture::AddPiece(const RecipeNode& part, const Frames& frames) {
     Piece piece(part, frames.front().scale);
-    const Shape& form = piece.Form();
+    const Figure& form = piece.Form();
     const std::optional<RecipeNode> spot = part.Find("on");
-    std::vector<Placement> copies;
+    std::vector<Stance> copies;
     if (spot) {
         for (const Vec3& shift : form.Copies().shifts) {
-            const std::optional<Placement> landing = Land(spot->Point() + shift, frames.front());
+            const std::optional<Stance> landing = Land(spot->Point() + shift, frames.front());
             if (!landing) spot->Fail("lands on nothing: no earlier part lies behind this spot");
-            for (const Placement& copy : form.Copies().Symmetries(*landing * form.Place())) copies.push_back(copy);
+            for (const Stance& copy : form.Copies().Symmetries(*landing * form.Place())) copies.push_back(copy);
         }
     } else {
         copies = form.Copies().All(form.Place());
@@ -75,7 +75,7 @@ void Sculpture::AddPopIt(const RecipeNode& part, const Frames& frames) {
     AddPiece(part.StandIn(board), frames);
     _pieces.back().isPopItBoard = true;
 
-    for (const Placement& copy : _pieces.back().copies) {
+    for (const Stance& copy : _pieces.back().copies) {
         const int firstRow = _bubbles.empty() ? 0 : _bubbles.back().row + 1;
         for (const PlacedBubble& bubble : popIt.Bubbles()) {
             _bubbles.push_back({copy * bubble.place, bubble.color, firstRow + bubble.row});
@@ -83,7 +83,7 @@ void Sculpture::AddPopIt(const RecipeNode& part, const Frames& frames) {
     }
 }
 
-std::optional<Placement> Sculpture::Land(Vec2 spot, const Placement& frame) const {
+std::optional<Stance> Sculpture::Land(Vec2 spot, const Stance& frame) const {
     constexpr float kFarthest = 8.0f;
     const auto distance = [&](Vec3 point) { return Distance(frame.Apply(point), 0.5f) / frame.scale; };
     Vec3 point{spot, kFarthest};
@@ -92,5 +92,5 @@ std::optional<Placement> Sculpture::Land(Vec2 spot, const Placement& frame) cons
 
     const Vec3 normal = Gradient(distance, point, 0.02f);
     const Vec3 right = DirectionOf(glm::cross(Vec3(0, 1, 0), normal));
-    return Placement{.axes = {right, glm::cross(normal, right), normal}, .offset = point};
+    return Stance{.axes = {right, glm::cross(normal, right), normal}, .offset = point};
 }

@@ -5,13 +5,13 @@
 /// A piece and every place where it stands in the model.
 struct PlacedPiece {
     Piece piece;
-    std::vector<Placement> copies;
+    std::vector<Stance> copies;
     bool isDetail = false;  ///< Laid on the surface: it takes and casts no occlusion, and nothing lands on it.
     bool isPopItBoard = false;
 };
 
 struct PlacedBubble {
-    Placement place;  ///< Its scale is the bubble's radius; the bubble swells along its z axis.
+    Stance place;  ///< Its scale is the bubble's radius; the bubble swells along its z axis.
     Vec3 color;
     int row;
 };
@@ -30,14 +30,14 @@ public:
 
 private:
     /// Where the copies of the enclosing group stand.
-    using Frames = std::vector<Placement>;
+    using Frames = std::vector<Stance>;
 
     void Add(const RecipeNode& part, const Frames& frames);
     void AddGroup(const RecipeNode& group, const Frames& frames);
     void AddPiece(const RecipeNode& part, const Frames& frames);
     void AddPopIt(const RecipeNode& part, const Frames& frames);
     /// Where a ray from the front of `frame` lands, facing out of the surface, in that frame's space.
-    std::optional<Placement> Land(Vec2 spot, const Placement& frame) const;
+    std::optional<Stance> Land(Vec2 spot, const Stance& frame) const;
 
     std::vector<PlacedPiece> _pieces;
     std::vector<PlacedBubble> _bubbles;

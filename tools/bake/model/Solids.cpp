@@ -38,7 +38,7 @@ float AwayFromAxis(Vec3 point) {
     return glm::length(Vec2(point));
 }
 
-Solid Extrude(const RecipeNode& shape, const Outline& outline) {
+BasicSolid Extrude(const RecipeNode& shape, const Outline& outline) {
     const float depth = shape.NumberOr("depth", 0.15f, kPositiveRange);
     const float round = ReadRound(shape, depth);
     const float dish = shape.NumberOr("dish", 0.0f, kLengthRange);
@@ -55,7 +55,7 @@ Solid Extrude(const RecipeNode& shape, const Outline& outline) {
 
 }  // namespace
 
-Solid Solids::Ball(const RecipeNode& shape) {
+BasicSolid Solids::Ball(const RecipeNode& shape) {
     const Vec3 radii = shape["ball"].Size();
     const auto distance = [inverse = 1.0f / radii, deepest = -std::min({radii.x, radii.y, radii.z})](Vec3 point) {
         const float level = glm::length(point * inverse);
@@ -65,7 +65,7 @@ Solid Solids::Ball(const RecipeNode& shape) {
     return {distance, Centred(radii)};
 }
 
-Solid Solids::Box(const RecipeNode& shape) {
+BasicSolid Solids::Box(const RecipeNode& shape) {
     const Vec3 half = shape["box"].Size();
     const float round = ReadRound(shape, std::min({half.x, half.y, half.z}));
     const auto distance = [=](Vec3 point) {
@@ -75,7 +75,7 @@ Solid Solids::Box(const RecipeNode& shape) {
     return {distance, Centred(half)};
 }
 
-Solid Solids::Disc(const RecipeNode& shape) {
+BasicSolid Solids::Disc(const RecipeNode& shape) {
     const std::vector<RecipeNode> size = shape["disc"].Items(2, 3);
     const float radius = size[0].Number(kPositiveRange);
     const float depth = size[1].Number(kPositiveRange);
@@ -87,7 +87,7 @@ Solid Solids::Disc(const RecipeNode& shape) {
     return {distance, Centred({Vec2(radius + std::abs(taper) * depth), depth})};
 }
 
-Solid Solids::Ring(const RecipeNode& shape) {
+BasicSolid Solids::Ring(const RecipeNode& shape) {
     const std::vector<RecipeNode> size = shape["ring"].Items(2, 2);
     const float radius = size[0].Number(kPositiveRange);
     const float thickness = size[1].Number(kPositiveRange);
@@ -103,7 +103,7 @@ Solid Solids::Ring(const RecipeNode& shape) {
     return {distance, Centred({Vec2(radius + thickness), thickness})};
 }
 
-Solid Solids::Tube(const RecipeNode& shape) {
+BasicSolid Solids::Tube(const RecipeNode& shape) {
     std::vector<Vec4> knots;
     Extent box;
     for (const RecipeNode& knot : shape["tube"].Items(2)) {
@@ -130,15 +130,15 @@ Solid Solids::Tube(const RecipeNode& shape) {
     return {distance, box};
 }
 
-Solid Solids::Slab(const RecipeNode& shape) {
+BasicSolid Solids::Slab(const RecipeNode& shape) {
     return Extrude(shape, Outline::Read(shape, "outline"));
 }
 
-Solid Solids::Star(const RecipeNode& shape) {
+BasicSolid Solids::Star(const RecipeNode& shape) {
     return Extrude(shape, Outline::ReadStar(shape));
 }
 
-Solid Solids::Lathe(const RecipeNode& shape) {
+BasicSolid Solids::Lathe(const RecipeNode& shape) {
     const Outline profile = Outline::Read(shape, "lathe", true);
     const auto distance = [profile](Vec3 point) {
         return profile.Distance({glm::length(Vec2(point.x, point.z)), point.y});
@@ -147,7 +147,7 @@ Solid Solids::Lathe(const RecipeNode& shape) {
     return {distance, {{-high.x, low.y, -high.x}, {high.x, high.y, high.x}}};
 }
 
-Solid Solids::Below(const RecipeNode& shape) {
+BasicSolid Solids::Below(const RecipeNode& shape) {
     const float height = shape["below"].Number();
     return {[height](Vec3 point) { return point.y - height; }, Centred(Vec3(kWorldRadius))};
 }

@@ -7,7 +7,7 @@
 class RecipeNode;
 
 /// A solid in its own space: the signed distance to its surface, and a box that surely holds it.
-struct Solid {
+struct BasicSolid {
     std::function<float(Vec3)> distance;
     Extent box;
 };
@@ -15,13 +15,13 @@ struct Solid {
 /// The basic solids of the recipe language. Each is read from the shape that holds its key.
 class Solids {
 public:
-    static Solid Ball(const RecipeNode& shape);
-    static Solid Box(const RecipeNode& shape);
-    static Solid Disc(const RecipeNode& shape);
-    static Solid Ring(const RecipeNode& shape);
-    static Solid Tube(const RecipeNode& shape);
-    static Solid Slab(const RecipeNode& shape);
-    static Solid Star(const RecipeNode& shape);
-    static Solid Lathe(const RecipeNode& shape);
-    static Solid Below(const RecipeNode& shape);
+    static BasicSolid Ball(const RecipeNode& shape);
+    static BasicSolid Box(const RecipeNode& shape);
+    static BasicSolid Disc(const RecipeNode& shape);
+    static BasicSolid Ring(const RecipeNode& shape);
+    static BasicSolid Tube(const RecipeNode& shape);
+    static BasicSolid Slab(const RecipeNode& shape);
+    static BasicSolid Star(const RecipeNode& shape);
+    static BasicSolid Lathe(const RecipeNode& shape);
+    static BasicSolid Below(const RecipeNode& shape);
 };

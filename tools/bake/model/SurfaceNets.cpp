@@ -21,7 +21,7 @@ void ForEachNode(glm::ivec3 first, glm::ivec3 end, int step, Visit visit) {
 
 }  // namespace
 
-Extent SurfaceNets::TightBox(const Solid& solid) {
+Extent SurfaceNets::TightBox(const BasicSolid& solid) {
     constexpr int kProbes = 14;
     Extent box = solid.box;
     for (bool isShrinking = true; isShrinking;) {
@@ -37,14 +37,14 @@ Extent SurfaceNets::TightBox(const Solid& solid) {
     return box;
 }
 
-Skin SurfaceNets::Build(const Solid& solid, const Extent& box, float cell) {
+Surface SurfaceNets::Build(const BasicSolid& solid, const Extent& box, float cell) {
     SurfaceNets nets(solid, box, cell);
     ForEachNode(glm::ivec3(0), nets._nodes, kLargestBlock, [&](glm::ivec3 at) { nets.SampleBlock(at, kLargestBlock); });
     ForEachNode(glm::ivec3(0), nets._nodes - 1, 1, [&](glm::ivec3 at) { nets.VisitCell(at); });
     return std::move(nets._skin);
 }
 
-SurfaceNets::SurfaceNets(const Solid& solid, const Extent& box, float cell)
+SurfaceNets::SurfaceNets(const BasicSolid& solid, const Extent& box, float cell)
     : _solid(solid),
       _cell(cell),
       _origin(box.low - kMargin * cell),

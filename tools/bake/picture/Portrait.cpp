@@ -4,7 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "bake/model/Field.h"
-#include "bake/model/Placement.h"
+#include "bake/model/Stance.h"
 #include "bake/picture/DepthBuffer.h"
 #include "bake/recipe/RecipeNode.h"
 #include "engine/assets/Primitives.h"
@@ -33,8 +33,8 @@ struct Spot {
 
 std::vector<Spot> Pose(const Mesh& mesh, float turn) {
     const Extent box{mesh.LocalBounds().min, mesh.LocalBounds().max};
-    const Placement pose = Placement::Turn({0, turn, 0}) * Placement{.scale = 2.0f / LargestOf(box.Size())} *
-                           Placement{.offset = -box.Centre()};
+    const Stance pose = Stance::Turn({0, turn, 0}) * Stance{.scale = 2.0f / LargestOf(box.Size())} *
+                           Stance{.offset = -box.Centre()};
     std::vector<Spot> spots;
     for (const auto& [position, normal, color, surface, uv] : mesh.Vertices()) {
         spots.push_back({pose.Apply(position), pose.axes * normal,
@@ -162,7 +162,7 @@ Picture Portrait::Paint(const Mesh& mesh, const PortraitPose& pose) {
     const std::vector<Spot> spots = Pose(mesh, pose.turn);
     const std::vector<std::uint32_t>& indices = mesh.Indices();
     const float distance = 1.25f / std::tan(glm::radians(kLensDegrees / 2.0f));
-    const Vec3 eye = Placement::Turn({pose.pitch, 0, 0}).Apply({0, 0, -distance});
+    const Vec3 eye = Stance::Turn({pose.pitch, 0, 0}).Apply({0, 0, -distance});
 
     const int size = pose.size * kSupersampling;
     const DepthBuffer view(size, Frame(spots, eye, size), indices);

@@ -1,22 +1,22 @@
-#include "bake/model/Placement.h"
+#include "bake/model/Stance.h"
 
 #include <glm/gtx/euler_angles.hpp>
 
 #include "bake/recipe/RecipeNode.h"
 
-Placement Placement::Read(const RecipeNode& node) {
+Stance Stance::Read(const RecipeNode& node) {
     return {.axes = Turn(node.PointOrZero("rot")).axes,
             .offset = node.PointOrZero("at"),
             .scale = node.NumberOr("scale", 1.0f, kPositiveRange)};
 }
 
-Placement Placement::Turn(Vec3 degrees) {
+Stance Stance::Turn(Vec3 degrees) {
     const Vec3 angles = glm::radians(degrees);
     return {.axes = glm::mat3(glm::eulerAngleYXZ(angles.y, angles.x, angles.z))};
 }
 
-Placement Placement::Mirror(int axis) {
-    Placement mirror;
+Stance Stance::Mirror(int axis) {
+    Stance mirror;
     mirror.axes[axis][axis] = -1.0f;
     return mirror;
 }
@@ -29,19 +29,19 @@ Repetition Repetition::Read(const RecipeNode& node) {
     return repetition;
 }
 
-std::vector<Placement> Repetition::Symmetries(const Placement& first) const {
-    std::vector<Placement> copies;
+std::vector<Stance> Repetition::Symmetries(const Stance& first) const {
+    std::vector<Stance> copies;
     for (int turn = 0; turn < turns; ++turn) {
-        copies.push_back(Placement::Turn({0, 0, 360.0f * turn / turns}) * first);
-        if (mirror) copies.push_back(Placement::Mirror(0) * copies.back());
+        copies.push_back(Stance::Turn({0, 0, 360.0f * turn / turns}) * first);
+        if (mirror) copies.push_back(Stance::Mirror(0) * copies.back());
     }
     return copies;
 }
 
-std::vector<Placement> Repetition::All(const Placement& first) const {
-    std::vector<Placement> copies;
+std::vector<Stance> Repetition::All(const Stance& first) const {
+    std::vector<Stance> copies;
     for (const Vec3& shift : shifts) {
-        for (const Placement& copy : Symmetries(Placement{.offset = shift} * first)) copies.push_back(copy);
+        for (const Stance& copy : Symmetries(Stance{.offset = shift} * first)) copies.push_back(copy);
     }
     return copies;
 }

@@ -1,4 +1,4 @@
-#include "bake/model/Shape.h"
+#include "bake/model/Figure.h"
 
 #include "bake/recipe/RecipeNode.h"
 
@@ -9,17 +9,17 @@ constexpr float kDefaultCutBlend = 0.06f;
 enum class Joint { Add, Cut, Keep };
 
 struct Member {
-    Shape shape;
+    Figure shape;
     Joint joint;
     float blend;
 };
 
-Solid ReadGroup(const RecipeNode& group) {
+BasicSolid ReadGroup(const RecipeNode& group) {
     const float blend = group.NumberOr("blend", 0.0f, kLengthRange);
     std::vector<Member> members;
     Extent box;
     for (const RecipeNode& node : group["shapes"].Items()) {
-        Shape shape(node, {"cut", "keep"});
+        Figure shape(node, {"cut", "keep"});
         const Joint joint = node.BoolOr("cut", false)    ? Joint::Cut
                             : node.BoolOr("keep", false) ? Joint::Keep
                                                          : Joint::Add;
@@ -47,7 +47,7 @@ Solid ReadGroup(const RecipeNode& group) {
 
 struct SolidKind {
     std::string_view key;
-    Solid (*read)(const RecipeNode&);
+    BasicSolid (*read)(const RecipeNode&);
 };
 
 constexpr SolidKind kKinds[] = {{"ball", Solids::Ball}, {"box", Solids::Box},     {"disc", Solids::Disc},
@@ -59,18 +59,18 @@ constexpr std::string_view kModifiers[] = {"at",     "rot",    "scale", "stretch
                                            "repeat", "copies", "blend", "round",   "depth",  "dish",
                                            "rim",    "grow",   "sym",   "smooth",  "arc"};
 
-Solid Stretched(const Solid& solid, Vec3 factors) {
+BasicSolid Stretched(const BasicSolid& solid, Vec3 factors) {
     const float least = std::min({factors.x, factors.y, factors.z});
     return {[=, inner = solid.distance](Vec3 point) { return inner(point / factors) * least; },
             {solid.box.low * factors, solid.box.high * factors}};
 }
 
-Solid Hollowed(const Solid& solid, float wall) {
+BasicSolid Hollowed(const BasicSolid& solid, float wall) {
     return {[half = wall / 2, inner = solid.distance](Vec3 point) { return std::abs(inner(point) + half) - half; },
             solid.box};
 }
 
-Solid ReadBody(const RecipeNode& node, std::initializer_list<std::string_view> otherKeys) {
+BasicSolid ReadBody(const RecipeNode& node, std::initializer_list<std::string_view> otherKeys) {
     std::vector<std::string_view> known(std::begin(kModifiers), std::end(kModifiers));
     const SolidKind* found = nullptr;
     for (const SolidKind& kind : kKinds) {
@@ -82,7 +82,7 @@ Solid ReadBody(const RecipeNode& node, std::initializer_list<std::string_view> o
     node.AllowOnly(otherKeys, known);
     if (!found) node.Fail("expected one of ball, box, disc, ring, tube, outline, star, lathe, below or shapes");
 
-    Solid solid = found->read(node);
+    BasicSolid solid = found->read(node);
     if (const auto stretch = node.Find("stretch")) solid = Stretched(solid, stretch->Size());
     if (const auto wall = node.Find("hollow")) solid = Hollowed(solid, wall->Number(kPositiveRange));
     return solid;
@@ -98,10 +98,10 @@ Vec3 FoldIntoSector(Vec3 point, int sectors) {
 
 }  // namespace
 
-Shape::Shape(const RecipeNode& node, std::initializer_list<std::string_view> otherKeys)
-    : _body(ReadBody(node, otherKeys)), _place(Placement::Read(node)), _copies(Repetition::Read(node)) {}
+Figure::Figure(const RecipeNode& node, std::initializer_list<std::string_view> otherKeys)
+    : _body(ReadBody(node, otherKeys)), _place(Stance::Read(node)), _copies(Repetition::Read(node)) {}
 
-float Shape::Distance(Vec3 point) const {
+float Figure::Distance(Vec3 point) const {
     if (_copies.mirror) point.x = std::abs(point.x);
     if (_copies.turns > 1) point = FoldIntoSector(point, _copies.turns);
     float nearest = kFarAway;
@@ -109,9 +109,9 @@ float Shape::Distance(Vec3 point) const {
     return nearest * _place.scale;
 }
 
-Extent Shape::Box() const {
+Extent Figure::Box() const {
     Extent box;
-    for (const Placement& copy : _copies.All(_place)) {
+    for (const Stance& copy : _copies.All(_place)) {
         for (int corner = 0; corner < 8; ++corner) {
             const glm::bvec3 isHigh(corner & 1, corner & 2, corner & 4);
             box.Include(copy.Apply(glm::mix(_body.box.low, _body.box.high, isHigh)));

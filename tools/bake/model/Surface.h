@@ -22,7 +22,7 @@ inline std::uint64_t EdgeKey(std::uint32_t a, std::uint32_t b) {
 }
 
 /// The triangles of one part while they are being worked on.
-struct Skin {
+struct Surface {
     std::vector<SkinPoint> points;
     std::vector<std::uint32_t> indices;
 

@@ -7,23 +7,23 @@
 class RecipeNode;
 
 /// A turn or mirroring, an even scale and an offset: the moves that keep distances true.
-struct Placement {
+struct Stance {
     glm::mat3 axes{1.0f};
     Vec3 offset{0.0f};
     float scale = 1.0f;
 
     /// From "at", "rot" and "scale".
-    static Placement Read(const RecipeNode& node);
+    static Stance Read(const RecipeNode& node);
     /// Degrees: rolls about z, then pitches about x, then yaws about y.
-    static Placement Turn(Vec3 degrees);
-    static Placement Mirror(int axis);
+    static Stance Turn(Vec3 degrees);
+    static Stance Mirror(int axis);
 
     Vec3 Apply(Vec3 point) const { return axes * point * scale + offset; }
     Vec3 Undo(Vec3 point) const { return (point - offset) * axes / scale; }
     bool IsMirrored() const { return glm::determinant(axes) < 0.0f; }
 
     /// `inner` first, then this.
-    Placement operator*(const Placement& inner) const {
+    Stance operator*(const Stance& inner) const {
         return {axes * inner.axes, Apply(inner.offset), scale * inner.scale};
     }
 };
@@ -38,7 +38,7 @@ struct Repetition {
     static Repetition Read(const RecipeNode& node);
 
     /// Every turned and mirrored copy of `first`.
-    std::vector<Placement> Symmetries(const Placement& first) const;
+    std::vector<Stance> Symmetries(const Stance& first) const;
     /// Every copy of `first`: shifted, then turned, then mirrored.
-    std::vector<Placement> All(const Placement& first) const;
+    std::vector<Stance> All(const Stance& first) const;
 };
