@@ -69,6 +69,12 @@ int PlayerBehaviour::GetUnlockedPropCount() const {
     }));
 }
 
+// The turn may have come back while the table was hidden, and the sandbox leaves the input as it found it.
+void PlayerBehaviour::OnEnable() {
+    const auto referee = TradingController::InstanceIfAny();
+    if (referee && referee->IsPlayersTurn()) PlayerController::ToggleInput(true);
+}
+
 void PlayerBehaviour::OnButtonPressed(BaseButtonBehaviour& button) {
     if (GameConfig::CuteHandEnabled()) CharacterBehaviour::OnButtonPressed(button);
 }

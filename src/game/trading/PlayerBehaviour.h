@@ -27,6 +27,7 @@ public:
     int GetUnlockedPropCount() const;
 
 protected:
+    void OnEnable() override;
     void OnButtonPressed(BaseButtonBehaviour& button) override;
     void OpponentPerformedAction(TradeActionType) override {}
     void OnNewTradeStarted() override {}

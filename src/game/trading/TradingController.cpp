@@ -279,8 +279,9 @@ Routine TradingController::BoringRoutine() {
 
 void TradingController::RestartBoringRoutine() {
     StopBoringRoutine();
-    // The routine opens the in-game panel, which must never take the place of the level-end panel.
-    if (!_levelEnding) CoroutineController::StartCoroutine(this, BoringRoutine(), kBoringRoutineKey);
+    // The routine opens the in-game panel, which must never take the place of the level's result or of the room.
+    if (_levelEnding || !IsActiveAndEnabled()) return;
+    CoroutineController::StartCoroutine(this, BoringRoutine(), kBoringRoutineKey);
 }
 
 void TradingController::StopBoringRoutine() {

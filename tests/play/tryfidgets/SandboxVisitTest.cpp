@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "game/props/slider/InventoryPanelController.h"
+#include "game/trading/TradingController.h"
 #include "game/tryfidgets/toys/TryFidgetPopItPlayerBehaviour.h"
 #include "game/ui/tutorials/TutorialController.h"
 #include "local/service/GameMasterService.h"
@@ -39,6 +40,21 @@ TEST_F(SandboxVisitTest, EveryLevelWaitsUntouchedAndIsThenPlayedToItsEnd) {
         EXPECT_EQ(Play(1).at(0).name, level);
         Quit();
     }
+}
+
+TEST_F(SandboxVisitTest, ATurnThatComesBackDuringTheVisitCanBePlayed) {
+    LaunchInLevel("Trade");
+    driver->Wait(2);
+    const auto referee = TradingController::Instance();
+    ASSERT_TRUE(driver->Tap("Trade"));
+    ASSERT_TRUE(driver->WaitUntil([&] { return !referee->IsPlayersTurn(); }));
+    ASSERT_TRUE(driver->Tap("TryFidgets"));
+    driver->Wait(5);
+    ASSERT_EQ(driver->Panel(), GameContentTypes::kTryFidgetsPanel);
+    ASSERT_TRUE(referee->IsPlayersTurn());
+
+    Press("Back");
+    EXPECT_EQ(Play(1).at(0).name, "Trade");
 }
 
 TEST_F(SandboxVisitTest, AHintWhoseLevelIsGoneIsReplayedWithoutItsAction) {

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "bake/model/Stance.h"
 #include "bake/model/Solids.h"
+#include "bake/model/Stance.h"
 
 /// A solid, basic or made of other shapes, together with where and how often it stands.
 class Figure {

@@ -47,7 +47,8 @@ std::shared_ptr<Mesh> MeshAssembler::Assemble(const Sculpture& sculpture, const 
         for (const PlacedBubble& bubble : sculpture.Bubbles()) assembler.AddBubble(bubble);
     }
     const float left = setup.triangles - assembler._indices.size() / 3.0f;
-    const std::vector<Surface> skins = assembler.MeshWithinBudget(std::max(left, setup.triangles * kLeastShareForPieces));
+    const std::vector<Surface> skins =
+        assembler.MeshWithinBudget(std::max(left, setup.triangles * kLeastShareForPieces));
     for (std::size_t i = 0; i < skins.size(); ++i) {
         const PlacedPiece& placed = sculpture.Pieces()[i];
         for (const Stance& copy : placed.copies) assembler.AddPiece(skins[i], placed, copy);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bake/model/Surface.h"
 #include "bake/model/Solids.h"
+#include "bake/model/Surface.h"
 
 /// Finds the surface of a solid on a grid: one point in each cell that the surface crosses, and one quad around each
 /// grid edge that pierces it.

@@ -33,8 +33,8 @@ struct Spot {
 
 std::vector<Spot> Pose(const Mesh& mesh, float turn) {
     const Extent box{mesh.LocalBounds().min, mesh.LocalBounds().max};
-    const Stance pose = Stance::Turn({0, turn, 0}) * Stance{.scale = 2.0f / LargestOf(box.Size())} *
-                           Stance{.offset = -box.Centre()};
+    const Stance pose =
+        Stance::Turn({0, turn, 0}) * Stance{.scale = 2.0f / LargestOf(box.Size())} * Stance{.offset = -box.Centre()};
     std::vector<Spot> spots;
     for (const auto& [position, normal, color, surface, uv] : mesh.Vertices()) {
         spots.push_back({pose.Apply(position), pose.axes * normal,
