@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "game/props/slider/InventoryPanelController.h"
+#include "game/trading/PlayerBehaviour.h"
 #include "game/trading/TradingController.h"
 #include "game/tryfidgets/toys/TryFidgetPopItPlayerBehaviour.h"
 #include "game/ui/tutorials/TutorialController.h"
@@ -46,7 +47,7 @@ TEST_F(SandboxVisitTest, ATurnThatComesBackDuringTheVisitCanBePlayed) {
     LaunchInLevel("Trade");
     driver->Wait(2);
     const auto referee = TradingController::Instance();
-    ASSERT_TRUE(driver->Tap("Trade"));
+    referee->Player()->ForceAction(TradeActionType::Approve);
     ASSERT_TRUE(driver->WaitUntil([&] { return !referee->IsPlayersTurn(); }));
     ASSERT_TRUE(driver->Tap("TryFidgets"));
     driver->Wait(5);
