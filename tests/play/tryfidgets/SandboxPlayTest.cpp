@@ -12,6 +12,9 @@ constexpr Vec2 kToy{540, 1100};
 
 class SandboxPlayTest : public SandboxTest {
 protected:
+    /// The game logs as it shuts down, so it must go before the count does.
+    void TearDown() override { Quit(); }
+
     void CountInterstitialRequests() {
         Log::Written().Subscribe(Owner::Run(), [this](LogType, const std::string& line) {
             requests += line == "FidgetInterstitial Started!";
