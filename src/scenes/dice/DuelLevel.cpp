@@ -38,10 +38,6 @@ struct Seat {
     Ref<SeatSign> sign;
 };
 
-Transform& AddPoint(GameObject& parent, std::string name, Vec3 position, float heading = 0) {
-    return parent.AddChild(std::move(name), position).GetTransform().SetLocalEulerAngles({0, heading, 0});
-}
-
 void AddLyingFlat(GameObject& parent, std::string model, Vec3 position = Vec3(0)) {
     Playroom::AddScenery(parent, std::move(model), position).GetTransform().SetLocalEulerAngles({90, 0, 0});
 }
@@ -63,11 +59,11 @@ MeshRenderer& AddTable(GameObject& root) {
 }
 
 Seat AddSeat(GameObject& root, float heading, const char* mat, SeatSign::Setup sign) {
-    GameObject& seat = AddPoint(root, "Seat", Vec3(0), heading).GetObject();
+    GameObject& seat = Playroom::AddPoint(root, "Seat", Vec3(0), {0, heading, 0}).GetObject();
     AddLyingFlat(seat, mat, {0, 0, kBoard.z});
-    return {.board = AddPoint(seat, "Board point", kBoard),
-            .handRest = AddPoint(seat, "Play point", kHandRest, 172),
-            .stake = AddPoint(seat, "Stake point", kStake),
+    return {.board = Playroom::AddPoint(seat, "Board point", kBoard),
+            .handRest = Playroom::AddPoint(seat, "Play point", kHandRest, {0, 172, 0}),
+            .stake = Playroom::AddPoint(seat, "Stake point", kStake),
             .sign = root.AddChild("Sign", seat.GetTransform().TransformPoint(kSign)).Add<SeatSign>(std::move(sign))};
 }
 
@@ -126,13 +122,14 @@ void BuildDuelLevel(GameObject& root) {
     const Seat player = AddSeat(root, 0, "dice/mat_blue", {"toys/duck", "YOU", Skins::kBlue.outline});
     const Seat bot = AddSeat(root, 180, "dice/mat_pink", {"opponent/head_happy", "RIVAL", Skins::kPink.outline});
 
-    auto& duel = root.Add<PopItDiceController>({.die = BuildDie,
-                                                .dieSpawnPoint = AddPoint(root, "Die point", {0, 0.52f, -0.08f}),
-                                                .playerItemSpawnPoint = player.stake,
-                                                .botItemSpawnPoint = bot.stake,
-                                                .collectItemPoint = AddPoint(root, "Collect point", {0, 0.8f, 0}),
-                                                .borders = AddBorders(root),
-                                                .isRandom = true});
+    auto& duel =
+        root.Add<PopItDiceController>({.die = BuildDie,
+                                       .dieSpawnPoint = Playroom::AddPoint(root, "Die point", {0, 0.52f, -0.08f}),
+                                       .playerItemSpawnPoint = player.stake,
+                                       .botItemSpawnPoint = bot.stake,
+                                       .collectItemPoint = Playroom::AddPoint(root, "Collect point", {0, 0.8f, 0}),
+                                       .borders = AddBorders(root),
+                                       .isRandom = true});
     root.Add<PopItDicePlayerBehaviour>();
     root.Add<PopItDiceBotBehaviour>();
     root.Add<PopItDiceLevelBehaviour>({.playerPlayPoint = player.handRest,

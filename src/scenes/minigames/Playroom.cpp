@@ -63,6 +63,10 @@ GameObject& Playroom::AddScenery(GameObject& parent, std::string model, Vec3 pos
     return AddRenderer(parent, std::move(model), position, scale, false);
 }
 
+Transform& Playroom::AddPoint(GameObject& parent, std::string name, Vec3 position, Vec3 angles) {
+    return parent.AddChild(std::move(name), position).GetTransform().SetLocalEulerAngles(angles);
+}
+
 void Playroom::AddPen(GameObject& parent, const Bounds& inside) {
     constexpr float kThickness = 4;
     const Vec3 outside = inside.Size() + 2 * kThickness;

@@ -26,6 +26,8 @@ struct Playroom {
     static GameObject& AddModel(GameObject& parent, std::string model, Vec3 position = Vec3(0), float scale = 1);
     /// The same without a shadow, for what is large or far away.
     static GameObject& AddScenery(GameObject& parent, std::string model, Vec3 position = Vec3(0), float scale = 1);
+    /// An empty child that marks a place and a turn.
+    static Transform& AddPoint(GameObject& parent, std::string name, Vec3 position, Vec3 angles = Vec3(0));
     /// An unseen floor at `inside.min.y` and four walls around it, too thick and high for a toy to be pushed through.
     static void AddPen(GameObject& parent, const Bounds& inside);
 };

@@ -29,13 +29,9 @@ constexpr float kShowcaseSeconds = 0.7f;
 constexpr float kEmptyY = 0.34f;  ///< The height of the fill marker.
 constexpr float kFullY = 0.93f;
 
-Transform& AddPoint(GameObject& parent, std::string name, Vec3 position, Vec3 angles = Vec3(0)) {
-    return parent.AddChild(std::move(name), position).GetTransform().SetLocalEulerAngles(angles);
-}
-
 GameObject& AddView(GameObject& root, float pitch, float distance, Vec3 focus, float blendDuration) {
     GameObject& view =
-        AddPoint(root, "View", focus - Euler(pitch, 0, 0) * kForward * distance, {pitch, 0, 0}).GetObject();
+        Playroom::AddPoint(root, "View", focus - Euler(pitch, 0, 0) * kForward * distance, {pitch, 0, 0}).GetObject();
     view.Add<VirtualCamera>({.priority = 11, .fieldOfView = 34, .blendDuration = blendDuration});
     return view;
 }
@@ -109,8 +105,8 @@ PopItSoapPotBehaviour& AddPot(GameObject& root, GameObject& board, GameObject& l
             AudioController::PlayEffect("soap/glug", 0.8f + 0.7f * board.Get<PopItSoapBoardBehaviour>()->FillLevel());
     };
     GameObject& pot = Playroom::AddModel(root, "soap/pot", kPot);
-    return pot.Add<PopItSoapPotBehaviour>(
-        {.pouringPoint = AddPoint(pot, "Spout", kSpout), .drop = DropTemplate(spout.y - kFullY + 0.25f, onLanded)});
+    return pot.Add<PopItSoapPotBehaviour>({.pouringPoint = Playroom::AddPoint(pot, "Spout", kSpout),
+                                           .drop = DropTemplate(spout.y - kFullY + 0.25f, onLanded)});
 }
 
 GameObject& AddMould(GameObject& board) {
@@ -172,23 +168,23 @@ void BuildSoapLevel(GameObject& root) {
     root.Add<PopItSoapLevelBehaviour>(
         {.normalCamera = AddView(root, 46, 13.4f, {0, 0.5f, -0.4f}, 0.8f), .extractionCamera = closeUp});
 
-    GameObject& board = AddPoint(root, "Board", kBoard, {0, 0, 180}).GetObject();
+    GameObject& board = Playroom::AddPoint(root, "Board", kBoard, {0, 0, 180}).GetObject();
     GameObject& wax = AddLyingFlat(board, "soap/soap");
     GameObject& liquid = AddLyingFlat(board, "soap/liquid", {0, kBoard.y - kEmptyY, 0});
     liquid.GetTransform().SetRotation(kNoRotation);
     wax.SetActive(false);
     liquid.SetActive(false);
 
-    auto& behaviour =
-        board.Add<PopItSoapBoardBehaviour>({.soapPot = AddPot(root, board, liquid),
-                                            .potEnd = AddPoint(root, "Pot end", kPot, kPouringTilt),
-                                            .potFinish = AddPoint(root, "Pot finish", kPot + Vec3(5.5f, 1.5f, 0)),
-                                            .fillEnd = AddPoint(root, "Fill end", {kBoard.x, kFullY, kBoard.z}),
-                                            .showcaseEnd = AddPoint(root, "Showcase end", kShowcase),
-                                            .mould = AddMould(board),
-                                            .wax = wax,
-                                            .increaser = liquid,
-                                            .showcaseTime = kShowcaseSeconds,
-                                            .showcaseRotateTime = 0.9f});
+    auto& behaviour = board.Add<PopItSoapBoardBehaviour>(
+        {.soapPot = AddPot(root, board, liquid),
+         .potEnd = Playroom::AddPoint(root, "Pot end", kPot, kPouringTilt),
+         .potFinish = Playroom::AddPoint(root, "Pot finish", kPot + Vec3(5.5f, 1.5f, 0)),
+         .fillEnd = Playroom::AddPoint(root, "Fill end", {kBoard.x, kFullY, kBoard.z}),
+         .showcaseEnd = Playroom::AddPoint(root, "Showcase end", kShowcase),
+         .mould = AddMould(board),
+         .wax = wax,
+         .increaser = liquid,
+         .showcaseTime = kShowcaseSeconds,
+         .showcaseRotateTime = 0.9f});
     AddFanfare(root, behaviour);
 }
