@@ -53,6 +53,20 @@ TEST_F(SoapLevelTest, HoldsAddUpButTheTiltPoursNothing) {
     EXPECT_TRUE(Reaches(SoapStatu::Rotate));
 }
 
+TEST_F(SoapLevelTest, NoDropHangsInTheAirOnceThePourStops) {
+    const auto dropsJustAfter = [&] {
+        driver->Wait(PopItSoapLiquidBehaviour::kFallSeconds + 0.05f);
+        return Scene::FindAll<PopItSoapLiquidBehaviour>().size();
+    };
+    Hold(kTilt + 0.55f);
+    EXPECT_EQ(dropsJustAfter(), 0u) << "after a release";
+
+    driver->Down(kOnMould);
+    ASSERT_TRUE(driver->WaitUntil([&] { return board->Stage() != SoapStatu::Filling; }, 6));
+    EXPECT_EQ(dropsJustAfter(), 0u) << "as the pot leaves";
+    driver->Up();
+}
+
 TEST_F(SoapLevelTest, ThePeelingPausesOnReleaseOnlyUntilHalfWay) {
     Hold(3.5f);
     ASSERT_TRUE(Reaches(SoapStatu::Extract));

@@ -77,18 +77,24 @@ void AddRoom(GameObject& root) {
     Effects::Add(root, RisingBubbles(), {0, 1.6f, 0.4f});
 }
 
-/// Once it has landed, a drop drains away into the mould.
+/// Once it has landed, or the pour stops while it falls, a drop drains away into the mould: its top falls after it.
 Template DropTemplate(float length, Action onLanded) {
     return [=, mesh = SoapMeshes::Drop(length)](GameObject& drop) {
         drop.Add<MeshRenderer>(
             {.mesh = mesh, .material = {.color = kSoap}, .castsShadow = false, .receivesShadow = false});
-        drop.Add<PopItSoapLiquidBehaviour>().Landed.Subscribe(drop, [=, &drop] {
+        auto& liquid = drop.Add<PopItSoapLiquidBehaviour>();
+        const auto drain = [length, &drop, draining = std::make_shared<bool>(false)] {
+            if (std::exchange(*draining, true)) return;
             constexpr float kSeconds = PopItSoapLiquidBehaviour::kFallSeconds;
             Transform& column = drop.GetTransform();
             Tweens::MoveY(column, column.Position().y - length, kSeconds).SetEase(Ease::Linear);
             Tweens::Scale(column, Vec3(1, 0, 1), kSeconds).SetEase(Ease::Linear).OnComplete(drop, [&drop] {
                 drop.Destroy();
             });
+        };
+        liquid.CutOffBeforeLanding.Subscribe(drop, drain);
+        liquid.Landed.Subscribe(drop, [=] {
+            drain();
             onLanded();
         });
     };

@@ -69,7 +69,7 @@ void PopItSoapBoardBehaviour::OnDragging() {
 
 void PopItSoapBoardBehaviour::Release() {
     if (_stage == SoapStatu::Filling) {
-        _pouring.Stop();
+        StopPouring();
         _fillTween.Pause();
         TiltPot(_potStartRotation);
     } else if (_stage == SoapStatu::Extract && _peeling->NormalizedTime() < kPointOfNoReturn) {
@@ -99,8 +99,13 @@ Routine PopItSoapBoardBehaviour::Pour() {
     }
 }
 
-Routine PopItSoapBoardBehaviour::FinishFilling() {
+void PopItSoapBoardBehaviour::StopPouring() {
     _pouring.Stop();
+    _setup.soapPot->StopPouring();
+}
+
+Routine PopItSoapBoardBehaviour::FinishFilling() {
+    StopPouring();
     SetStage(SoapStatu::Empty);
     Tweens::Move(Pot(), _setup.potFinish->Position(), kPotLeaveSeconds).OnComplete(this, [this] {
         Pot().GetObject().SetActive(false);

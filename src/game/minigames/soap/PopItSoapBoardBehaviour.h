@@ -55,6 +55,7 @@ private:
     Tween TiltPot(Quat rotation);
     void BeginFilling();
     Routine Pour();
+    void StopPouring();
     Routine FinishFilling();
     Routine TurnOver();
     Routine WatchExtraction();

@@ -9,9 +9,16 @@ public:
     static constexpr float kFallSeconds = 0.2f;
 
     void Animate();
+    /// Once, when the pour stops before this drop has reached the mould.
+    void CutOff();
+    bool HasLanded() const { return _landed; }
 
     Event<> Landed;
+    Event<> CutOffBeforeLanding;
 
 private:
     void Start() override { Animate(); }
+
+    bool _landed = false;
+    bool _cutOff = false;
 };
