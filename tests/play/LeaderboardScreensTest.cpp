@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectClip.h"
 #include "engine/ui/ScrollView.h"
 #include "game/data/PlayerData.h"
 #include "game/leaderboard/LeaderboardControllerUlmar.h"
@@ -135,6 +136,39 @@ TEST_F(LeaderboardScreensTest, TheClimbAlwaysEndsAtTheNewRankAndClosesOnlyItself
     Nav::Popup().Close();
     driver->Wait(3);
     EXPECT_EQ(driver->Popup(), "SettingsPopup");
+}
+
+TEST_F(LeaderboardScreensTest, TheClimbingRowIsDrawnOnlyWithinTheList) {
+    LaunchInLevel("Trade");
+    const auto worldRect = [](const Component& component) {
+        return component.GetObject().Get<RectTransform>()->WorldRect();
+    };
+    const auto drawnPart = [&](const Component& component) {
+        const auto clip = component.GetObject().GetInParents<RectClip>();
+        return clip ? worldRect(component).Intersection(worldRect(*clip)) : worldRect(component);
+    };
+    // With the old place in view, and far below it.
+    for (const int previousRank : {24, 45}) {
+        LeaderboardParams board = League(50, 20);
+        board.PlayerPreviousRank = previousRank;
+        Nav::Popup().Register(std::make_shared<LeaderboardProgressPopupParams>(board));
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->Popup() == kProgressPopup; }));
+        const Ref<LeaderboardScrollWrapper> list = Scene::Find<LeaderboardScrollWrapper>();
+
+        int framesSeen = 0;
+        for (int frame = 0; driver->Popup() == kProgressPopup && frame < 1000; ++frame) {
+            driver->Step();
+            const Rect window = worldRect(*list).Expanded(1);
+            for (const auto& row : Scene::FindAll<LeaderboardPlayerCellElementUlmar>()) {
+                const Rect drawn = drawnPart(*row);
+                if (!row->IsPlayer() || drawn.IsEmpty()) continue;
+                ++framesSeen;
+                EXPECT_EQ(drawn.Intersection(window), drawn) << previousRank << " at " << drawn.min.y;
+            }
+        }
+        EXPECT_GT(framesSeen, 30) << previousRank;
+        EXPECT_EQ(driver->Popup(), "");
+    }
 }
 
 TEST_F(LeaderboardScreensTest, TheCarouselPageAndTheGenericRewardPopupShow) {

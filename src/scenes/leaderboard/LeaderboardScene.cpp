@@ -62,16 +62,22 @@ void BuildProgressPopup(GameObject& screen) {
              .body;
     LeaderboardScrollWrapper& list =
         LeaderboardViews::AddList(body, Place::Top({0, -680}, LeaderboardViews::kListSize));
-    GameObject& dummy = Panels::Group(body, "Own row", Place::Sized(kRow));
+    // The row that comes from out of view lives in the list's clipped window and starts one row beyond its edge, so
+    // it slides in from under the edge and never covers what lies around the list.
+    GameObject& window = list.GetObject();
+    GameObject& dummy = Panels::Group(window, "Own row", Place::Sized(kRow));
     dummy.SetActive(false);
     LeaderboardViews::BuildRewardedRow(dummy);
+    constexpr float kBeyondTheEdge = kRow.y / 2 + LeaderboardViews::kRowSpacing;
 
     auto& element = body.Add<LeaderboardProgressElement>({
         .scroller = list,
         .cellElement = LeaderboardViews::BuildRewardedRow,
         .dummyPlayerCelElement = dummy.Get<LeaderboardPlayerCellElementUlmar>(),
-        .dummyCellDefaultPositionUp = Panels::Group(body, "Above", Place::Top({0, -140}, kRow)).GetTransform(),
-        .dummyCellDefaultPositionDown = Panels::Group(body, "Below", Place::Top({0, -1220}, kRow)).GetTransform(),
+        .dummyCellDefaultPositionUp =
+            Panels::Group(window, "Above", Place::Top({0, kBeyondTheEdge}, kRow)).GetTransform(),
+        .dummyCellDefaultPositionDown =
+            Panels::Group(window, "Below", Place::Bottom({0, -kBeyondTheEdge}, kRow)).GetTransform(),
         .remainingTimeText = Labels::Badge(body, Place::Bottom({0, 90}, {700, 76}), "", Skins::kBlue).text,
         .remainingTime = "League",
         .scaleAmount = 1.05f,

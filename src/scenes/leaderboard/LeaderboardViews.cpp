@@ -119,7 +119,7 @@ void LeaderboardViews::BuildRewardedRow(GameObject& row) {
 
 LeaderboardScrollWrapper& LeaderboardViews::AddList(UiParent parent, const Anchoring& place) {
     const Ref<ScrollView> view = Panels::List(parent, "Ranking", place).view;
-    auto& rows = view->GetObject().Add<RecyclingList>({.view = view, .rowSize = kRowSize, .spacing = 10});
+    auto& rows = view->GetObject().Add<RecyclingList>({.view = view, .rowSize = kRowSize, .spacing = kRowSpacing});
     return view->GetObject().Add<LeaderboardScrollWrapper>({.scroller = rows, .zoneCell = BuildZoneRow});
 }
 

@@ -9,6 +9,7 @@ class Text;
 /// The pieces that the leaderboard's screens share.
 struct LeaderboardViews {
     static constexpr Vec2 kRowSize{900, 108};
+    static constexpr float kRowSpacing = 10;
     static constexpr Vec2 kListSize{960, 1052};  ///< Nine rows, with room for one to swell.
 
     /// Templates of a player's row, for an object that has its rectangle.
