@@ -4,6 +4,7 @@
 #include "game/data/PlayerData.h"
 #include "game/flow/InGameController.h"
 #include "game/flow/PopupPriorityController.h"
+#include "game/foundation/KiloFormatter.h"
 #include "game/meta/levelend/GameOverPanel.h"
 #include "game/meta/levelend/MultiplyElement.h"
 #include "play/TradeTest.h"
@@ -55,6 +56,25 @@ TEST_F(LevelEndTest, AWatchedVideoPaysTheZoneUnderTheArrowOnce) {
     ASSERT_TRUE(PlayUntil([&] { return driver->Panel().empty(); }));
     EXPECT_EQ(PlayerData::CurrencyAmount(), coins + 8 * offer);
     EXPECT_EQ(PlayerData::PlayerLevel(), 3);
+}
+
+TEST_F(LevelEndTest, WhileTheCoinsFlyTheCardSaysWhatIsCollectedNeverThatNothingWasEarned) {
+    LaunchInLevel("Trade", R"({"itemProgressionType":0,"leaderboardEnabled":false,"surpriseBoxEnabled":false})");
+    for (int levelEnd = 1; levelEnd <= 2; ++levelEnd) {
+        const Ref<LevelBehaviour> level = InGameController::Instance()->CurrentLevel();
+        const int offer = EndLevel(true);
+        const std::string amount = KiloFormatter::KiloFormat(offer);
+        EXPECT_TRUE(Shows("You earned") && Shows(amount)) << levelEnd;
+        Press("Decline");
+        int framesCollecting = 0;
+        for (int frame = 0; driver->Panel() == GameContentTypes::kGameOverPanel && frame < 1000; ++frame) {
+            driver->Step();
+            EXPECT_FALSE(Shows("You earned") && Shows("0")) << levelEnd;
+            framesCollecting += Shows("Collecting " + amount);
+        }
+        EXPECT_GT(framesCollecting, 30) << levelEnd;
+        ASSERT_TRUE(driver->WaitUntil([&] { return !level && !driver->Level().empty(); }));
+    }
 }
 
 TEST_F(LevelEndTest, AClosingActionThatThrowsEndsAlone) {

@@ -1,3 +1,6 @@
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/KiloFormatter.h"
 #include "game/meta/levelend/GameOverPanel.h"
 #include "game/meta/levelend/MultiplyElement.h"
 #include "game/ui/RewardedButtonBehaviour.h"
@@ -11,6 +14,10 @@ namespace {
 
 constexpr Vec2 kParadeCenter{0, 290};
 constexpr Vec2 kCardCenter{0, -235};
+constexpr Vec2 kCardSize{924, 500};
+constexpr float kCardTop = kCardCenter.y + kCardSize.y / 2;
+constexpr float kFoldedCardHeight = 300;  ///< Room for the caption and the amount alone.
+constexpr float kAmountBelowTop = 175;
 constexpr Vec2 kRibbonSize{1040, 270};
 
 /// The gauge counts in zones of 104; it is drawn this much larger.
@@ -102,6 +109,55 @@ MultiplyElement& BuildGauge(GameObject& screen) {
     });
 }
 
+/// Fits the card to each step of the level's end, so that it never stands bare nor reads as nothing earned: it folds
+/// up once the gauge has gone, says what is being collected while the amount counts down and the coins fly to the
+/// counter, and empties away once they are all there.
+class LevelEndCard : public Component {
+public:
+    struct Setup {
+        Ref<RectTransform> card;  ///< Its pivot is its top edge, which stays put.
+        Ref<Text> caption;
+        Ref<GameOverPanel> panel;
+        Ref<MultiplyElement> gauge;
+    };
+
+    explicit LevelEndCard(Setup setup) : _setup(std::move(setup)) {}
+
+private:
+    static constexpr float kSeconds = 0.3f;
+
+    void OnAttached() override {
+        _setup.panel->Opening.Subscribe(this, &LevelEndCard::Reset);
+        _setup.gauge->Closed.Subscribe(this, &LevelEndCard::Fold);
+        _setup.panel->ClaimStarted.Subscribe(this, &LevelEndCard::Collect);
+        _setup.panel->CoinsLanded.Subscribe(this, &LevelEndCard::Empty);
+    }
+
+    void Reset() {
+        RectTransform& card = *_setup.card;
+        Tweens::Kill(card);
+        Tweens::Kill(card.GetTransform());
+        card.SetSizeDelta(kCardSize);
+        card.GetTransform().SetLocalScale(1);
+        _setup.caption->SetText("You earned");
+    }
+
+    void Fold() {
+        RectTransform& card = *_setup.card;
+        const auto height = [&card] { return card.SizeDelta().y; };
+        const auto setHeight = [&card](float height) { card.SetSizeDelta({kCardSize.x, height}); };
+        Tweens::To(card, height, setHeight, kFoldedCardHeight, kSeconds).SetEase(Ease::OutCubic).SetUnscaled();
+    }
+
+    void Collect(int coins) {
+        if (coins > 0) _setup.caption->SetText("Collecting " + KiloFormatter::KiloFormat(coins));
+    }
+
+    void Empty() { Tweens::Scale(_setup.card->GetTransform(), 0, kSeconds).SetEase(Ease::InBack).SetUnscaled(); }
+
+    Setup _setup;
+};
+
 }  // namespace
 
 void BuildGameOverPanel(GameObject& screen) {
@@ -111,19 +167,23 @@ void BuildGameOverPanel(GameObject& screen) {
         return GameOverPanelElementTargets{{{victory.toys, kParadeCenter, shown}, {defeat.toys, kParadeCenter, shown}}};
     };
 
-    const Shape& card = Panels::Plate(screen, Place::Center(kCardCenter, {924, 500}));
-    Labels::Plain(card, Place::Top({0, -66}, {600, 60}), "You earned", TextSize::kBody, Palette::kSoftInk);
-    const Labels::Coins earned = Labels::CoinAmount(card, Place::Top({0, -175}, {760, 136}), "0");
+    const Shape& card = Panels::Plate(screen, {.pivot = {0.5f, 1}, .position = {0, kCardTop}, .size = kCardSize});
+    Text& caption =
+        Labels::Plain(card, Place::Top({0, -66}, {800, 60}), "You earned", TextSize::kBody, Palette::kSoftInk);
+    const Labels::Coins earned = Labels::CoinAmount(card, Place::Top({0, -kAmountBelowTop}, {760, 136}), "0");
 
-    screen.Add<GameOverPanel>({
+    // The coins leave from the amount, though not from within the card, which empties away as they land.
+    MultiplyElement& gauge = BuildGauge(screen);
+    auto& panel = screen.Add<GameOverPanel>({
         .victoryContainer = victory.root,
         .defeatContainer = defeat.root,
         .scoreText = earned.amount,
-        .movingCoin = CoinHud::AddFlight(card, Place::Top({0, -175}, {0, 0})),
-        .multiplyElement = BuildGauge(screen),
+        .movingCoin = CoinHud::AddFlight(screen, Place::Center({0, kCardTop - kAmountBelowTop}, {0, 0})),
+        .multiplyElement = gauge,
         .screenBlocker = Panels::Sheet(screen, kClear).GetObject(),
         .defaultElementTarget = showToys(false),
         .victory2ElementTarget = showToys(true),
         .chest = BuildChest(screen),
     });
+    screen.Add<LevelEndCard>({card.GetObject().Get<RectTransform>(), caption, panel, gauge});
 }

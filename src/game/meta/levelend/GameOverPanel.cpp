@@ -99,13 +99,17 @@ void GameOverPanel::AnimateScore(int to, Action onCompleted) {
 }
 
 void GameOverPanel::Claim() {
+    ClaimStarted.Raise(_level->score);
     AnimateScore(0, nullptr);
     const auto credit = [level = _level] {
         PlayerData::AddCurrency(level->score);
         if (level->increaseLeaderboardScoreAction)
             level->increaseLeaderboardScoreAction(static_cast<float>(level->score));
     };
-    _setup.movingCoin->Move(credit, [this] { Routines::Start(this, Finish()); });
+    _setup.movingCoin->Move(credit, [this] {
+        CoinsLanded.Raise();
+        Routines::Start(this, Finish());
+    });
 }
 
 Routine GameOverPanel::Finish() {

@@ -53,6 +53,10 @@ public:
     float GetEarnedMoney() const { return static_cast<float>(_level->score); }
     bool IsLevelWon() const { return _level->isSuccess; }
 
+    // For the layout: a claim begins to count down and fly these coins, and the last of them has landed.
+    Event<int> ClaimStarted;
+    Event<> CoinsLanded;
+
 private:
     void ShowChest();
     void ShowScore(int score);

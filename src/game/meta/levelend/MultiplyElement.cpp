@@ -142,6 +142,7 @@ void MultiplyElement::Close(float multiplier) {
     _setup.rewardedButton->ToggleRewardedButton(false);
     _setup.gauge->GetObject().SetActive(false);
     _setup.background->SetActive(false);
+    Closed.Raise();
 
     _points *= multiplier;
     _setup.inputBlocker->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"
 #include "game/data/BonusArea.h"
@@ -40,6 +41,8 @@ public:
 
     void MultiplyButtonPressed();
     void NoThanks();
+
+    Event<> Closed;  ///< Once a level end, as the multiplier is taken or declined.
 
 private:
     enum class Phase { Sweeping, AwaitingVideo, Closed };
