@@ -1,5 +1,6 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/data/GameContentTypes.h"
 #include "game/data/PlayerData.h"
 #include "game/flow/InGameController.h"
@@ -23,6 +24,20 @@ protected:
         InGameController::Instance()->CurrentLevel()->Complete(won, 0);
         EXPECT_TRUE(driver->WaitUntil([&] { return driver->Panel() == GameContentTypes::kGameOverPanel; }));
         return static_cast<int>(Scene::Find<GameOverPanel>()->GetEarnedMoney());
+    }
+
+    /// How much of the bottom of the card that holds the text has nothing on it.
+    static float EmptyBandAtTheBottom(std::string_view text) {
+        const auto texts = Scene::FindAll<Text>();
+        const auto found = std::ranges::find_if(texts, [&](const Ref<Text>& each) { return each->GetText() == text; });
+        if (found == texts.end()) return INFINITY;
+        const Transform& card = *(*found)->GetTransform().Parent();
+        float lowest = INFINITY;
+        for (const Transform* child : card.Children()) {
+            if (child->GetObject().IsActiveInHierarchy())
+                lowest = std::min(lowest, child->GetObject().Get<RectTransform>()->WorldRect().min.y);
+        }
+        return lowest - card.GetObject().Get<RectTransform>()->WorldRect().min.y;
     }
 
     bool NextLevelStarts() {
@@ -58,7 +73,7 @@ TEST_F(LevelEndTest, AWatchedVideoPaysTheZoneUnderTheArrowOnce) {
     EXPECT_EQ(PlayerData::PlayerLevel(), 3);
 }
 
-TEST_F(LevelEndTest, WhileTheCoinsFlyTheCardSaysWhatIsCollectedNeverThatNothingWasEarned) {
+TEST_F(LevelEndTest, WhileTheCoinsFlyTheFoldedCardSaysWhatIsCollectedNotThatNothingWasEarned) {
     LaunchInLevel("Trade", R"({"itemProgressionType":0,"leaderboardEnabled":false,"surpriseBoxEnabled":false})");
     for (int levelEnd = 1; levelEnd <= 2; ++levelEnd) {
         const Ref<LevelBehaviour> level = InGameController::Instance()->CurrentLevel();
@@ -71,6 +86,9 @@ TEST_F(LevelEndTest, WhileTheCoinsFlyTheCardSaysWhatIsCollectedNeverThatNothingW
             driver->Step();
             EXPECT_FALSE(Shows("You earned") && Shows("0")) << levelEnd;
             framesCollecting += Shows("Collecting " + amount);
+            if (framesCollecting == 20) {
+                EXPECT_LT(EmptyBandAtTheBottom("Collecting " + amount), 100) << levelEnd;
+            }
         }
         EXPECT_GT(framesCollecting, 30) << levelEnd;
         ASSERT_TRUE(driver->WaitUntil([&] { return !level && !driver->Level().empty(); }));
