@@ -1,4 +1,5 @@
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/KiloFormatter.h"
 #include "game/meta/levelend/GameOverPanel.h"
@@ -9,6 +10,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/ToyParade.h"
 #include "scenes/screens/MainPanels.h"
+#include "scenes/screens/Screens.h"
 
 namespace {
 
@@ -17,8 +19,12 @@ constexpr Vec2 kCardCenter{0, -235};
 constexpr Vec2 kCardSize{924, 500};
 constexpr float kCardTop = kCardCenter.y + kCardSize.y / 2;
 constexpr float kFoldedCardHeight = 300;  ///< Room for the caption and the amount alone.
-constexpr float kAmountBelowTop = 175;
 constexpr Vec2 kRibbonSize{1040, 270};
+// The card has a layer of its own, which a claim lifts over the flying coins: they burst from behind its top edge,
+// and the amount stays in sight as it counts down.
+constexpr int kCardLayer = CanvasOrder::kPanels;
+constexpr int kAboveTheCard = kCardLayer + 1;
+constexpr int kCardLayerWhileClaiming = CanvasOrder::kFlyingCoins + 1;
 
 /// The gauge counts in zones of 104; it is drawn this much larger.
 constexpr float kGaugeScale = 1.58f;
@@ -84,6 +90,7 @@ Text& BuildZones(GameObject& bar) {
 
 MultiplyElement& BuildGauge(GameObject& screen) {
     GameObject& gauge = Panels::Group(screen, "Multiply");
+    gauge.Add<Canvas>({.sortingOrder = kAboveTheCard});
     GameObject& bar =
         Panels::Group(gauge, "Zones", Place::Center(kCardCenter + Vec2(0, -80), {520 * kGaugeScale, 116}));
     Text& maxReward = BuildZones(bar);
@@ -111,11 +118,12 @@ MultiplyElement& BuildGauge(GameObject& screen) {
 
 /// Fits the card to each step of the level's end, so that it never stands bare nor reads as nothing earned: it folds
 /// up once the gauge has gone, says what is being collected while the amount counts down and the coins fly to the
-/// counter, and empties away once they are all there.
+/// counter, and empties away once they have all landed.
 class LevelEndCard : public Component {
 public:
     struct Setup {
         Ref<RectTransform> card;  ///< Its pivot is its top edge, which stays put.
+        Ref<Canvas> layer;
         Ref<Text> caption;
         Ref<GameOverPanel> panel;
         Ref<MultiplyElement> gauge;
@@ -139,6 +147,7 @@ private:
         Tweens::Kill(card.GetTransform());
         card.SetSizeDelta(kCardSize);
         card.GetTransform().SetLocalScale(1);
+        _setup.layer->SetSortingOrder(kCardLayer);
         _setup.caption->SetText("You earned");
     }
 
@@ -150,6 +159,7 @@ private:
     }
 
     void Collect(int coins) {
+        _setup.layer->SetSortingOrder(kCardLayerWhileClaiming);
         if (coins > 0) _setup.caption->SetText("Collecting " + KiloFormatter::KiloFormat(coins));
     }
 
@@ -170,20 +180,20 @@ void BuildGameOverPanel(GameObject& screen) {
     const Shape& card = Panels::Plate(screen, {.pivot = {0.5f, 1}, .position = {0, kCardTop}, .size = kCardSize});
     Text& caption =
         Labels::Plain(card, Place::Top({0, -66}, {800, 60}), "You earned", TextSize::kBody, Palette::kSoftInk);
-    const Labels::Coins earned = Labels::CoinAmount(card, Place::Top({0, -kAmountBelowTop}, {760, 136}), "0");
+    const Labels::Coins earned = Labels::CoinAmount(card, Place::Top({0, -175}, {760, 136}), "0");
 
-    // The coins leave from the amount, though not from within the card, which empties away as they land.
     MultiplyElement& gauge = BuildGauge(screen);
     auto& panel = screen.Add<GameOverPanel>({
         .victoryContainer = victory.root,
         .defeatContainer = defeat.root,
         .scoreText = earned.amount,
-        .movingCoin = CoinHud::AddFlight(screen, Place::Center({0, kCardTop - kAmountBelowTop}, {0, 0})),
+        .movingCoin = CoinHud::AddFlight(screen, Place::Center({0, kCardTop}, {0, 0})),
         .multiplyElement = gauge,
         .screenBlocker = Panels::Sheet(screen, kClear).GetObject(),
         .defaultElementTarget = showToys(false),
         .victory2ElementTarget = showToys(true),
         .chest = BuildChest(screen),
     });
-    screen.Add<LevelEndCard>({card.GetObject().Get<RectTransform>(), caption, panel, gauge});
+    screen.Add<LevelEndCard>({card.GetObject().Get<RectTransform>(),
+                              card.GetObject().Add<Canvas>({.sortingOrder = kCardLayer}), caption, panel, gauge});
 }
