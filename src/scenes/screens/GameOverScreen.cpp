@@ -1,6 +1,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "game/foundation/KiloFormatter.h"
 #include "game/meta/levelend/GameOverPanel.h"
 #include "game/meta/levelend/MultiplyElement.h"
@@ -124,6 +126,7 @@ public:
     struct Setup {
         Ref<RectTransform> card;  ///< Its pivot is its top edge, which stays put.
         Ref<Canvas> layer;
+        Ref<CanvasGroup> fade;
         Ref<Text> caption;
         Ref<GameOverPanel> panel;
         Ref<MultiplyElement> gauge;
@@ -146,16 +149,17 @@ private:
         Tweens::Kill(card);
         Tweens::Kill(card.GetTransform());
         card.SetSizeDelta(kCardSize);
+        Tweens::Kill(*_setup.fade);
         card.GetTransform().SetLocalScale(1);
+        _setup.fade->SetAlpha(1);
         _setup.layer->SetSortingOrder(kCardLayer);
         _setup.caption->SetText("You earned");
     }
 
     void Fold() {
-        RectTransform& card = *_setup.card;
-        const auto height = [&card] { return card.SizeDelta().y; };
-        const auto setHeight = [&card](float height) { card.SetSizeDelta({kCardSize.x, height}); };
-        Tweens::To(card, height, setHeight, kFoldedCardHeight, kSeconds).SetEase(Ease::OutCubic).SetUnscaled();
+        UiTweens::Resize(*_setup.card, {kCardSize.x, kFoldedCardHeight}, kSeconds)
+            .SetEase(Ease::OutCubic)
+            .SetUnscaled();
     }
 
     void Collect(int coins) {
@@ -163,7 +167,10 @@ private:
         if (coins > 0) _setup.caption->SetText("Collecting " + KiloFormatter::KiloFormat(coins));
     }
 
-    void Empty() { Tweens::Scale(_setup.card->GetTransform(), 0, kSeconds).SetEase(Ease::InBack).SetUnscaled(); }
+    void Empty() {
+        UiTweens::Fade(*_setup.fade, 0, kSeconds).SetUnscaled();
+        Tweens::Scale(_setup.card->GetTransform(), 0.9f, kSeconds).SetEase(Ease::InBack).SetUnscaled();
+    }
 
     Setup _setup;
 };
@@ -194,6 +201,7 @@ void BuildGameOverPanel(GameObject& screen) {
         .victory2ElementTarget = showToys(true),
         .chest = BuildChest(screen),
     });
-    screen.Add<LevelEndCard>({card.GetObject().Get<RectTransform>(),
-                              card.GetObject().Add<Canvas>({.sortingOrder = kCardLayer}), caption, panel, gauge});
+    GameObject& cardObject = card.GetObject();
+    screen.Add<LevelEndCard>({cardObject.Get<RectTransform>(), cardObject.Add<Canvas>({.sortingOrder = kCardLayer}),
+                              cardObject.Add<CanvasGroup>(), caption, panel, gauge});
 }
