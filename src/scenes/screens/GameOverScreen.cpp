@@ -152,6 +152,7 @@ private:
         Tweens::Kill(*_setup.fade);
         card.GetTransform().SetLocalScale(1);
         _setup.fade->SetAlpha(1);
+        card.GetObject().SetActive(true);
         _setup.layer->SetSortingOrder(kCardLayer);
         _setup.caption->SetText("You earned");
     }
@@ -168,7 +169,9 @@ private:
     }
 
     void Empty() {
-        UiTweens::Fade(*_setup.fade, 0, kSeconds).SetUnscaled();
+        UiTweens::Fade(*_setup.fade, 0, kSeconds).SetUnscaled().OnComplete(this, [this] {
+            _setup.card->GetObject().SetActive(false);
+        });
         Tweens::Scale(_setup.card->GetTransform(), 0.9f, kSeconds).SetEase(Ease::InBack).SetUnscaled();
     }
 
@@ -203,5 +206,5 @@ void BuildGameOverPanel(GameObject& screen) {
     });
     GameObject& cardObject = card.GetObject();
     screen.Add<LevelEndCard>({cardObject.Get<RectTransform>(), cardObject.Add<Canvas>({.sortingOrder = kCardLayer}),
-                              cardObject.Add<CanvasGroup>(), caption, panel, gauge});
+                              cardObject.Add<CanvasGroup>({.blocksRaycasts = false}), caption, panel, gauge});
 }
