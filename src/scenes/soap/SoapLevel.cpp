@@ -1,5 +1,8 @@
 #include "scenes/soap/SoapLevel.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/assets/Assets.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
