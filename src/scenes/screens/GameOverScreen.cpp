@@ -148,11 +148,11 @@ private:
         RectTransform& card = *_setup.card;
         Tweens::Kill(card);
         Tweens::Kill(card.GetTransform());
-        card.SetSizeDelta(kCardSize);
         Tweens::Kill(*_setup.fade);
+        card.GetObject().SetActive(true);
+        card.SetSizeDelta(kCardSize);
         card.GetTransform().SetLocalScale(1);
         _setup.fade->SetAlpha(1);
-        card.GetObject().SetActive(true);
         _setup.layer->SetSortingOrder(kCardLayer);
         _setup.caption->SetText("You earned");
     }
