@@ -31,9 +31,15 @@ void SurpriseBoxController::Update() {
     if (_setup.debugKey && Input::WasKeyPressed(Key::A)) OpenPopup(false);
 }
 
+bool SurpriseBoxController::IsDue(int playerLevel, int interval) {
+    // The remainder takes the sign of the level, so a negative interval counts as its size; -1 is tested apart
+    // because the smallest level divided by it overflows.
+    if (interval == 0) return false;
+    return interval == -1 || playerLevel % interval == 0;
+}
+
 void SurpriseBoxController::OnLevelCompleted(bool success) {
-    const int interval = GameConfig::SurpriseBoxLevelInterval();
-    if (success && interval > 0 && PlayerData::PlayerLevel() % interval == 0) {
+    if (success && IsDue(PlayerData::PlayerLevel(), GameConfig::SurpriseBoxLevelInterval())) {
         GameOverPanel::ExecuteAfterClosing(this, [this] { OpenPopup(true); });
     }
 }
