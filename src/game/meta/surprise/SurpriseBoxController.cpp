@@ -12,6 +12,7 @@
 #include "game/meta/IEconomyController.h"
 #include "game/meta/levelend/GameOverPanel.h"
 #include "game/minigames/popit/PopItController.h"
+#include "game/ui/panels/MainMenuPanel.h"
 #include "sdk/navigation/Nav.h"
 
 void SurpriseBoxController::ForceNextLevel(const BoardTemplate& forcedBoard) {
@@ -28,7 +29,7 @@ void SurpriseBoxController::Awake() {
 }
 
 void SurpriseBoxController::Update() {
-    if (_setup.debugKey && Input::WasKeyPressed(Key::A)) OpenPopup(false);
+    if (_setup.debugKey && Input::WasKeyPressed(Key::A) && MainMenuPanel::IsShownAlone()) OpenPopup(false);
 }
 
 bool SurpriseBoxController::IsDue(int playerLevel, int interval) {
