@@ -6,10 +6,12 @@
 #include "game/flow/PopupPriorityController.h"
 #include "game/meta/levelend/GameOverPanel.h"
 #include "game/meta/levelend/MultiplyElement.h"
+#include "game/props/ResourcesController.h"
 #include "play/TradeTest.h"
 #include "sdk/navigation/Nav.h"
 
 using testing::ElementsAre;
+using testing::SizeIs;
 
 namespace {
 
@@ -103,6 +105,27 @@ TEST_F(LevelEndTest, BothProgressionsGrantTheirPacksInBothLayouts) {
             EXPECT_EQ(claimed.Count(), packs + 1);
             EXPECT_GT(OwnedCount(), toys);
         }
+    }
+}
+
+TEST_F(LevelEndTest, EmptyOrdersOfPacksGiveNoChestAndNoPack) {
+    for (const int type : {1, 2}) {
+        SCOPED_TRACE(fmt::format("progression {}", type));
+        ForgetSave();
+        LaunchInLevel("Trade", fmt::format(R"({{"itemProgressionType":{},"leaderboardEnabled":false}})", type));
+        ResourcesController& catalogue = *ResourcesController::Instance();
+        for (const PackOrder* order :
+             {&catalogue.GetIntervalProgressionPacks(), &catalogue.GetConsecutiveProgressionPacks()}) {
+            const_cast<PackOrder*>(order)->Packs.clear();  // As a table that lists none would leave it.
+        }
+        EndLevel(true);
+        EXPECT_FALSE(Shows("%")) << "the chest";
+        Press("Decline");
+        ASSERT_TRUE(NextLevelStarts());
+        EXPECT_EQ(
+            PlayerData::ClaimedPacksIntervalProgress().Count() + PlayerData::ClaimedPacksConsecutiveProgress().Count(),
+            0);
+        EXPECT_THAT(Play(2), SizeIs(2));
     }
 }
 
