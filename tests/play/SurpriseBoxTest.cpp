@@ -66,6 +66,16 @@ TEST_F(SurpriseBoxTest, CoinsStillLandAfterThePopupHasClosed) {
     EXPECT_EQ(PlayerData::CurrencyAmount(), expected);
 }
 
+TEST_F(SurpriseBoxTest, NegativeRemoteBoundsGivePrizesOfNothing) {
+    LaunchInLevel("Trade", R"({"surpriseBoxMinCoinMultiplier":-2,"surpriseBoxMaxCoinMultiplier":-1})");
+    ASSERT_TRUE(EndingBringsBox(3, true));
+    const int coins = PlayerData::CurrencyAmount();
+    for (int key = 0; key < 3; ++key) EXPECT_EQ(Open(false), 0);
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->Tap("Decline"); }));
+    driver->Wait(3);
+    EXPECT_EQ(PlayerData::CurrencyAmount(), coins);
+}
+
 TEST_F(SurpriseBoxTest, AVideoGivesThreeMoreKeysOnceAndAFoundBoardIsForced) {
     LaunchInLevel("Trade");
     ASSERT_TRUE(EndingBringsBox(3, true));

@@ -1,5 +1,7 @@
 #include "game/meta/surprise/SurpriseBoxController.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/platform/Input.h"
 #include "game/data/DefaultPopupPriorities.h"
@@ -62,7 +64,9 @@ std::shared_ptr<SurpriseBoxPopupParams> SurpriseBoxController::PreparePopupParam
     for (int chest = 1; chest < kBoxCount; ++chest) {
         const float factor = Random::Range(GameConfig::SurpriseBoxMinCoinMultiplier().Value(),
                                            GameConfig::SurpriseBoxMaxCoinMultiplier().Value());
-        params->SurpriseBoxDataList.push_back(std::make_shared<CoinSurpriseBoxData>(false, factor * coins));
+        // A prize never takes coins, whatever the remote bounds say.
+        params->SurpriseBoxDataList.push_back(
+            std::make_shared<CoinSurpriseBoxData>(false, std::max(factor, 0.0f) * coins));
     }
 
     const int count = static_cast<int>(_setup.premiumBoards.size());
