@@ -19,7 +19,8 @@ TEST_F(DamageTest, AnUnreadableInventoryIsReplaced) {
 }
 
 TEST_F(DamageTest, TheTutorialCanBePlayedUnderOddSettings) {
-    for (const char* settings : {R"({"freeItemUnlockedDefaultCount":0})", R"({"sliderActionType":0})"}) {
+    for (const char* settings :
+         {R"({"freeItemUnlockedDefaultCount":0})", R"({"sliderActionType":0})", R"({"tierPrices":"150,x"})"}) {
         ForgetSave();
         Launch(settings);
         EXPECT_EQ(Play(1).front().name, "Tutorial") << settings;

@@ -8,14 +8,20 @@
 #include "game/foundation/KiloFormatter.h"
 #include "game/meta/levelend/GameOverPanel.h"
 #include "game/meta/levelend/MultiplyElement.h"
+#include "game/props/ResourcesController.h"
 #include "play/TradeTest.h"
 #include "sdk/navigation/Nav.h"
+#include "support/EventJournalEntries.h"
 
 using testing::ElementsAre;
+using testing::SizeIs;
 
 namespace {
 
 constexpr char kNoPacks[] = R"({"itemProgressionType":0,"leaderboardEnabled":false})";
+/// Nor any other popup at a level's end, and only trading levels.
+constexpr char kNoBoxes[] =
+    R"({"itemProgressionType":0,"leaderboardEnabled":false,"surpriseBoxEnabled":false,"miniGameEnabled":false})";
 
 class LevelEndTest : public TradeTest {
 protected:
@@ -140,6 +146,69 @@ TEST_F(LevelEndTest, BothProgressionsGrantTheirPacksInBothLayouts) {
             ASSERT_TRUE(NextLevelStarts());
             EXPECT_EQ(claimed.Count(), packs + 1);
             EXPECT_GT(OwnedCount(), toys);
+        }
+    }
+}
+
+TEST_F(LevelEndTest, EmptyOrdersOfPacksGiveNoChestAndNoPack) {
+    for (const int type : {1, 2}) {
+        SCOPED_TRACE(fmt::format("progression {}", type));
+        ForgetSave();
+        LaunchInLevel("Trade", fmt::format(R"({{"itemProgressionType":{},"leaderboardEnabled":false}})", type));
+        ResourcesController& catalogue = *ResourcesController::Instance();
+        for (const PackOrder* order :
+             {&catalogue.GetIntervalProgressionPacks(), &catalogue.GetConsecutiveProgressionPacks()}) {
+            const_cast<PackOrder*>(order)->Packs.clear();  // As a table that lists none would leave it.
+        }
+        EndLevel(true);
+        EXPECT_FALSE(Shows("%")) << "the chest";
+        Press("Decline");
+        ASSERT_TRUE(NextLevelStarts());
+        EXPECT_EQ(
+            PlayerData::ClaimedPacksIntervalProgress().Count() + PlayerData::ClaimedPacksConsecutiveProgress().Count(),
+            0);
+        EXPECT_THAT(Play(2), SizeIs(2));
+    }
+}
+
+TEST_F(LevelEndTest, AZonesBorderBelongsToTheZoneOnItsLeft) {
+    LaunchInLevel("Trade", kNoBoxes);
+    const struct {
+        float x;
+        int multiplier;  ///< 1 for none, as the unmultiplied coins are paid then.
+    } stops[] = {{-260, 2}, {-156, 2}, {-155, 3}, {-52, 3}, {-51, 8}, {52, 8},
+                 {53, 4},   {156, 4},  {157, 2},  {260, 2}, {261, 1}};
+    for (const auto& [x, multiplier] : stops) {
+        const int coins = PlayerData::CurrencyAmount();
+        const int offer = EndLevel(true);
+        const Ref<MultiplyElement> gauge = Scene::Find<MultiplyElement>();
+        RectTransform& arrow = *gauge->GetTransform().Find("Track")->Child(0).GetObject().Get<RectTransform>();
+        ASSERT_TRUE(driver->WaitUntil([&] { return driver->FindTarget("Decline").has_value(); }));
+        gauge->MultiplyButtonPressed();
+        ASSERT_TRUE(driver->WaitUntil([&] { return !driver->FindTarget("Decline"); })) << "the arrow never stopped";
+        arrow.SetAnchoredPosition({x, arrow.AnchoredPosition().y});
+        ASSERT_TRUE(PlayUntil([&] { return driver->Panel().empty(); }));
+        EXPECT_EQ(PlayerData::CurrencyAmount(), coins + multiplier * offer) << x;
+        ASSERT_TRUE(NextLevelStarts());
+    }
+}
+
+TEST_F(LevelEndTest, EveryLevelReachedIsReportedAndOnlyMilestonesReachTheAttributionAndSocialReceivers) {
+    LaunchInLevel("Trade", kNoBoxes);
+    const struct {
+        int reached;
+        bool milestone;
+    } levels[] = {{5, true}, {6, false}, {10, true}, {34, false}, {65, true}};
+    for (const auto& [reached, milestone] : levels) {
+        PlayerData::SetPlayerLevel(reached - 1);
+        EndLevel(true);
+        Press("Decline");
+        ASSERT_TRUE(NextLevelStarts());
+        const std::string event = fmt::format("level_reached_{}", reached);
+        EXPECT_THAT(EventsSent(folder.Path(), "crash", event), SizeIs(1)) << event;
+        for (const char* receiver : {"attribution", "social"}) {
+            EXPECT_THAT(EventsSent(folder.Path(), receiver, event), SizeIs(milestone ? 1 : 0))
+                << receiver << " " << event;
         }
     }
 }

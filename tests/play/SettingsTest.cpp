@@ -1,5 +1,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/data/PlayerData.h"
+#include "game/leaderboard/LeaderboardDataUlmar.h"
+#include "game/leaderboard/ProfileController.h"
 #include "play/PlayTest.h"
 #include "sdk/runtime/ZorbVibrationController.h"
 
@@ -13,6 +15,21 @@ TEST_F(SettingsTest, SwitchesLastARestart) {
     Restart();
     EXPECT_FALSE(PlayerData::Sound());
     EXPECT_FALSE(ZorbVibrationController::VibrationEnabled());
+}
+
+TEST_F(SettingsTest, AnAvatarThisVersionLacksStaysChosenUntilThePlayerStepsOn) {
+    LaunchInLevel("Trade");
+    LeaderboardDataUlmar& own = LeaderboardDataUlmar::Instance();
+    const PlayerIconContainer& images = ProfileController::Instance()->ProfileImages();
+    own.SetProfilePicture(images.Count() + 5);
+    Press("Settings");
+    Press("Name");
+    driver->Type("\bZ\n");
+    EXPECT_EQ(own.ProfilePicture(), images.Count() + 5);
+
+    const int shown = own.ShownProfilePicture(images);
+    Press("NextAvatar");
+    EXPECT_EQ(own.ProfilePicture(), (shown + 1) % images.Count());
 }
 
 TEST_F(SettingsTest, TheDebugPanelNeedsItsOptionAndAWipeLeavesNothing) {

@@ -1,9 +1,13 @@
 #include "engine/visuals/MeshRenderer.h"
+#include "game/data/GameContentTypes.h"
 #include "game/data/PlayerData.h"
+#include "game/flow/InGameController.h"
+#include "game/leaderboard/LeaderboardDataUlmar.h"
 #include "game/meta/skins/SkinBehaviour.h"
 #include "game/meta/skins/SkinController.h"
 #include "game/meta/skins/SkinShopPanel.h"
 #include "game/props/ResourcesController.h"
+#include "game/ui/panels/MainMenuPanel.h"
 #include "play/PlayTest.h"
 
 namespace {
@@ -72,6 +76,37 @@ TEST_F(SkinShopTest, NeitherALockedCellNorAKeyGivesAnything) {
     }
     EXPECT_EQ(cells, 6);
     EXPECT_EQ(PlayerData::ActiveTableSkin(), worn);
+}
+
+TEST_F(SkinShopTest, TheDebugKeysActOnlyOnTheMainMenuAlone) {
+    options.debug = true;
+    LaunchInLevel("Trade", R"({"surpriseBoxLevelInterval":0,"miniGameEnabled":false})");
+    Press("Settings");
+    Press("Name");
+    const std::string settings = driver->Popup();
+    driver->Type("ad");
+    EXPECT_TRUE(Shows(LeaderboardDataUlmar::Instance().PlayerName() + "ad"));
+    driver->Type("\n");
+    EXPECT_EQ(driver->Panel(), "MainMenuPanel");
+    EXPECT_EQ(driver->Popup(), settings);
+    Press("Close");
+    driver->Wait(1);
+    EXPECT_EQ(driver->Popup(), "");
+
+    const Ref<LevelBehaviour> level = InGameController::Instance()->CurrentLevel();
+    level->Complete(true, 0);
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->Panel() == GameContentTypes::kGameOverPanel; }));
+    driver->Type("da");
+    EXPECT_EQ(driver->Panel(), GameContentTypes::kGameOverPanel);
+    EXPECT_TRUE(PlayUntil([&] { return !level; })) << "the level never ended";
+
+    ASSERT_TRUE(driver->WaitUntil([&] { return MainMenuPanel::IsShownAlone(); }));
+    driver->Type("d");
+    EXPECT_TRUE(driver->WaitUntil([&] { return driver->Panel() == GameContentTypes::kSkinShopPanel; }));
+    Press("Back");
+    ASSERT_TRUE(driver->WaitUntil([&] { return MainMenuPanel::IsShownAlone(); }));
+    driver->Type("a");
+    EXPECT_TRUE(driver->WaitUntil([&] { return driver->Popup() == GameContentTypes::kSurpriseBoxPopup; }));
 }
 
 }  // namespace

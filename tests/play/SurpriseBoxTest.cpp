@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <limits>
+
 #include "game/data/PlayerData.h"
 #include "game/flow/InGameController.h"
 #include "game/meta/surprise/SurpriseBoxController.h"
@@ -36,10 +40,19 @@ TEST_F(SurpriseBoxTest, OnlyAWonLevelOnTheIntervalBringsOne) {
     EXPECT_FALSE(EndingBringsBox(6, false));
     EXPECT_FALSE(EndingBringsBox(7, true));
     EXPECT_TRUE(EndingBringsBox(9, true));
-    for (const char* never : {R"({"surpriseBoxLevelInterval":0})", R"({"surpriseBoxLevelInterval":-1})"}) {
-        LaunchInLevel("Trade", never);
-        EXPECT_FALSE(EndingBringsBox(3, true)) << never;
+}
+
+TEST_F(SurpriseBoxTest, TheIntervalCountsByItsRemainder) {
+    const struct {
+        int interval;
+        int playerLevel;
+        bool brings;
+    } cases[] = {{0, 3, false}, {1, 7, true}, {-1, 7, true}, {-3, 6, true}, {-3, 7, false}};
+    for (const auto& c : cases) {
+        LaunchInLevel("Trade", fmt::format(R"({{"surpriseBoxLevelInterval":{}}})", c.interval));
+        EXPECT_EQ(EndingBringsBox(c.playerLevel, true), c.brings) << c.interval << " at " << c.playerLevel;
     }
+    EXPECT_TRUE(SurpriseBoxController::IsDue(std::numeric_limits<int>::min(), -1));
 }
 
 TEST_F(SurpriseBoxTest, CoinsStillLandAfterThePopupHasClosed) {
@@ -51,6 +64,16 @@ TEST_F(SurpriseBoxTest, CoinsStillLandAfterThePopupHasClosed) {
     ASSERT_TRUE(driver->WaitUntil([&] { return driver->Tap("Decline"); }));
     driver->Wait(3);
     EXPECT_EQ(PlayerData::CurrencyAmount(), expected);
+}
+
+TEST_F(SurpriseBoxTest, NegativeRemoteBoundsGivePrizesOfNothing) {
+    LaunchInLevel("Trade", R"({"surpriseBoxMinCoinMultiplier":-2,"surpriseBoxMaxCoinMultiplier":-1})");
+    ASSERT_TRUE(EndingBringsBox(3, true));
+    const int coins = PlayerData::CurrencyAmount();
+    for (int key = 0; key < 3; ++key) EXPECT_EQ(Open(false), 0);
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->Tap("Decline"); }));
+    driver->Wait(3);
+    EXPECT_EQ(PlayerData::CurrencyAmount(), coins);
 }
 
 TEST_F(SurpriseBoxTest, AVideoGivesThreeMoreKeysOnceAndAFoundBoardIsForced) {

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <fstream>
-
 #include "app/TemporaryFolder.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "local/ads/LocalAdNetwork.h"
-#include "local/analytics/EventJournal.h"
 #include "scenes/screens/Screens.h"
 #include "scenes/sdk/SdkScene.h"
 #include "sdk/ads/ZorbAdController.h"
 #include "sdk/analytics/ZorbFirebaseController.h"
 #include "sdk/navigation/Nav.h"
+#include "support/EventJournalEntries.h"
 #include "support/ServiceTest.h"
 
 /// A test of the SDK as the game has it, with its screens and stand-ins, but without the game.
@@ -58,15 +56,8 @@ protected:
         StepFrames(2);
     }
 
-    /// The parameters of each time that a receiver was sent an event.
     std::vector<Json> Sent(std::string_view receiver, std::string_view event) const {
-        std::vector<Json> sent;
-        std::ifstream journal(folder.Path() / EventJournal::kFileName);
-        for (std::string line; std::getline(journal, line);) {
-            const Json entry = ParseJson(line).value();
-            if (entry["receiver"] == receiver && entry["event"] == event) sent.push_back(entry["parameters"]);
-        }
-        return sent;
+        return EventsSent(folder.Path(), receiver, event);
     }
 
     static LocalAdNetwork& Network() { return static_cast<LocalAdNetwork&>(ExternalSdk<AdMediation>::Get()); }

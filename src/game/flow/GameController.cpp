@@ -1,5 +1,8 @@
 #include "game/flow/GameController.h"
 
+#include <stdexcept>
+
+#include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameContentTypes.h"
@@ -69,7 +72,14 @@ void GameController::DoAfterInitialized(Owner owner, Action action) {
 }
 
 IEconomyController& GameController::EconomyController() {
-    if (!_economyController) _economyController = std::make_unique<BarvonneEconomyController>();
+    if (_economyController) return *_economyController;
+    try {
+        _economyController = std::make_unique<BarvonneEconomyController>();
+    } catch (const std::invalid_argument& error) {
+        // Nothing could be traded or paid without prices, so a broken remote table gives way to the shipped one.
+        Log::Error(std::string(error.what()) + "; the default prices are used");
+        _economyController = std::make_unique<BarvonneEconomyController>(GameConfig::TierPrices().Default());
+    }
     return *_economyController;
 }
 

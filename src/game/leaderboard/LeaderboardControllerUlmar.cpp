@@ -66,9 +66,9 @@ LeaderboardEntryModelUlmar LeaderboardControllerUlmar::GetLeaderboardEntryParam(
     // The player's own row shows what they have chosen, even before the service has heard of it.
     const LeaderboardDataUlmar& own = LeaderboardDataUlmar::Instance();
     const PlayerIconContainer& icons = CharacterIcons();
-    int avatar = profile.IsPlayer() ? own.ProfilePicture() : profile.profilePicture;
-    if (!icons.Contains(profile.profilePicture))
-        avatar = icons.GetRandomIcon(LeaderboardExtensions::SeedOf(profile.playerId));
+    const bool ownChoice = profile.IsPlayer() && icons.Contains(profile.profilePicture);
+    const int avatar = icons.ShownIndex(ownChoice ? own.ProfilePicture() : profile.profilePicture,
+                                        LeaderboardExtensions::SeedOf(profile.playerId));
 
     LeaderboardEntryModelUlmar entry = NimbLeaderboardController::GetLeaderboardEntryParam(leaderboard, profile);
     entry.PlayerName = profile.IsPlayer() ? own.PlayerName() : profile.playerName;

@@ -29,8 +29,11 @@ void LeaderboardDataUlmar::SetPlayerName(std::string name) {
 
 int LeaderboardDataUlmar::ProfilePicture() const {
     const PlayerIconContainer& icons = LeaderboardControllerUlmar::Instance()->CharacterIcons();
-    const int index = Preferences::Current().GetInt(kPictureKey, icons.GetRandomIcon(PlayerSeed()));
-    return icons.Contains(index) ? index : 0;
+    return Preferences::Current().GetInt(kPictureKey, icons.GetRandomIcon(PlayerSeed()));
+}
+
+int LeaderboardDataUlmar::ShownProfilePicture(const PlayerIconContainer& icons) const {
+    return icons.ShownIndex(ProfilePicture(), PlayerSeed());
 }
 
 void LeaderboardDataUlmar::SetProfilePicture(int index) {

@@ -7,6 +7,8 @@
 #include "game/leaderboard/model/LeaderboardProfile.h"
 #include "game/stats/ObservableDict.h"
 
+struct PlayerIconContainer;
+
 /// The player as the leaderboards know them. A name and an avatar that were never chosen follow from the player id.
 class LeaderboardDataUlmar : public Singleton<LeaderboardDataUlmar> {
 public:
@@ -17,8 +19,11 @@ public:
 
     std::string PlayerName() const;
     void SetPlayerName(std::string name);
-    /// An index of the controller's avatar catalogue, always in its range.
+    /// The chosen avatar, an index into the controller's catalogue; stored as chosen, so it may be one that this
+    /// version of the game does not have.
     int ProfilePicture() const;
+    /// The chosen avatar as these icons can show it.
+    int ShownProfilePicture(const PlayerIconContainer& icons) const;
     void SetProfilePicture(int index);
     /// The country code that the service last sent; "NaN" before that.
     std::string Region() const;

@@ -9,8 +9,10 @@
 #include "game/data/GameConfig.h"
 #include "game/foundation/SaturatingMath.h"
 
-BarvonneEconomyController::BarvonneEconomyController() {
-    for (const std::string& piece : Split(GameConfig::TierPrices().Value(), ',')) {
+BarvonneEconomyController::BarvonneEconomyController() : BarvonneEconomyController(GameConfig::TierPrices().Value()) {}
+
+BarvonneEconomyController::BarvonneEconomyController(const std::string& tierPrices) {
+    for (const std::string& piece : Split(tierPrices, ',')) {
         const std::optional<int> price = ParseInt(piece);
         if (!price) throw std::invalid_argument(fmt::format("tierPrices holds '{}', which is not a price", piece));
         _prices.push_back(*price);

@@ -7,8 +7,10 @@
 /// The game's economy, tuned by remote settings.
 class BarvonneEconomyController : public BaseEconomyController {
 public:
-    /// Reads the price table once. Throws unless it holds whole numbers in threes.
+    /// Reads the remote price table once. Throws unless it holds whole numbers in threes.
     BarvonneEconomyController();
+    /// Reads this price table.
+    explicit BarvonneEconomyController(const std::string& tierPrices);
 
     /// Throws for a rank or tier that the table lacks.
     int GetItemPrice(ItemRank itemRank, int tier) const override;

@@ -14,10 +14,14 @@ constexpr int kLongestReplay = 10'000;
 
 }  // namespace
 
+const PropPack* PackProgression::FirstPack(const PackOrder& order) {
+    return order.Packs.empty() ? nullptr : order.Packs.front();
+}
+
 const PropPack* PackProgression::NextPack(const PackOrder& order, const ObservableList<std::string>& claimed) {
     const std::string last = claimed.Count() > 0 ? claimed.Items().back() : "";
     auto found = std::ranges::find(order.Packs, last, [](const PropPack* pack) { return pack->ID().ToString(); });
-    if (found == order.Packs.end()) return order.Packs.at(0);
+    if (found == order.Packs.end()) return FirstPack(order);
     return ++found == order.Packs.end() ? nullptr : *found;
 }
 
@@ -28,7 +32,7 @@ const PropPack* PackProgression::AdvanceInterval(int playCount) {
     if (PlayerData::ChestProgress() <= kFullGauge) return nullptr;
 
     const PackOrder& order = ResourcesController::Instance()->GetIntervalProgressionPacks();
-    return isFirstPack ? order.Packs.at(0) : NextPack(order, PlayerData::ClaimedPacksIntervalProgress());
+    return isFirstPack ? FirstPack(order) : NextPack(order, PlayerData::ClaimedPacksIntervalProgress());
 }
 
 std::vector<const PropPack*> PackProgression::Replay(int progressionType) {

@@ -12,7 +12,9 @@ struct PackProgression {
     static constexpr int kInterval = 1;     ///< A pack whenever the chest's gauge is full.
     static constexpr int kConsecutive = 2;  ///< A pack after every level.
 
-    /// The one after the last claimed; null when the order is used up.
+    /// Null for an empty order.
+    static const PropPack* FirstPack(const PackOrder& order);
+    /// The one after the last claimed; null when the order is used up or empty.
     static const PropPack* NextPack(const PackOrder& order, const ObservableList<std::string>& claimed);
     /// Fills the gauge for this play, counted from 1, and gives the pack that is now due, if any.
     static const PropPack* AdvanceInterval(int playCount);

@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "game/leaderboard/LeaderboardExtensions.h"
 #include "game/rewards/NimbRewardsController.h"
 #include "support/LeaderboardTest.h"
 #include "support/ServiceTest.h"
@@ -210,7 +211,16 @@ TEST_F(LeaderboardControllerTest, TheOwnProfileFollowsFromThePlayerIdUntilItIsCh
     own.SetRegion("FR");
     own.SetProfilePicture(12);
     EXPECT_EQ(own.SerializedPlayerProfile(),
-              R"({"playerName":"Pip","playerLevel":0,"region":"NL","profilePicture":0})");
+              R"({"playerName":"Pip","playerLevel":0,"region":"NL","profilePicture":12})");
+
+    // An avatar that this version lacks, though the service knows the row by one it has, shows as the seeded one.
+    const std::int64_t me = ZorbGm::PlayerId();
+    AnswerIncreaseWith(0, {Row(me, 1, R"({"profilePicture": 3})")});
+    Score(500);
+    const PlayerIconContainer& icons = controller->CharacterIcons();
+    ASSERT_NE(icons.GetRandomIcon(LeaderboardExtensions::SeedOf(me)), 3);
+    EXPECT_EQ(Boards().at(2).LeaderboardEntryData.at(0).ProfilePicture,
+              icons.Item(icons.GetRandomIcon(LeaderboardExtensions::SeedOf(me))));
 }
 
 }  // namespace

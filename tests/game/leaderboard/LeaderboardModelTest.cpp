@@ -1,5 +1,7 @@
+#include <limits>
 #include <set>
 
+#include "game/leaderboard/LeaderboardExtensions.h"
 #include "game/leaderboard/NameGenerator.h"
 #include "game/leaderboard/service/LeaderboardMappers.h"
 #include "support/RuntimeTest.h"
@@ -32,6 +34,23 @@ TEST_F(LeaderboardModelTest, NamesAreTwoWordsAndPerhapsANumberAndFitTheirLength)
     }
     EXPECT_GT(names.size(), 490u);
     EXPECT_THROW(NameGenerator::GenerateName(6, 1), std::invalid_argument);
+}
+
+TEST_F(LeaderboardModelTest, APlayerIdGivesTheSameNameOnEveryDevice) {
+    // Each device computes the name, so a change to the words, their order or the draws would rename every player.
+    const struct {
+        std::int64_t playerId;
+        const char* name;
+    } players[] = {{0, "GrouseSpider"},
+                   {1, "CassowaryZebra62"},
+                   {1001, "SpikeDunlin15"},
+                   {12345, "GlazerCapuchin18"},
+                   {-7, "ZebraShaker91"},
+                   {(std::int64_t{1} << 32) + 12345, "GlazerCapuchin18"},
+                   {std::numeric_limits<int>::min(), "BaneOriole68"}};
+    for (const auto& [playerId, name] : players) {
+        EXPECT_EQ(NameGenerator::GenerateName(17, LeaderboardExtensions::SeedOf(playerId)), name) << playerId;
+    }
 }
 
 TEST_F(LeaderboardModelTest, APairOfTypesHasOneMapperOrNone) {

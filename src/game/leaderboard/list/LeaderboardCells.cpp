@@ -12,7 +12,8 @@
 namespace {
 
 SpritePtr OwnAvatar() {
-    return ProfileController::Instance()->ProfileImages().Item(LeaderboardDataUlmar::Instance().ProfilePicture());
+    const PlayerIconContainer& images = ProfileController::Instance()->ProfileImages();
+    return images.Item(LeaderboardDataUlmar::Instance().ShownProfilePicture(images));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/platform/Input.h"
 #include "game/data/GameContentTypes.h"
 #include "game/data/PlayerData.h"
+#include "game/trading/BarvonneLevelBehaviour.h"
+#include "game/ui/panels/MainMenuPanel.h"
 #include "sdk/navigation/Nav.h"
 
 namespace {
@@ -59,5 +61,8 @@ void SkinController::OpenSkinShopPanel() {
 }
 
 void SkinController::Update() {
-    if (Input::WasKeyPressed(Key::D)) OpenSkinShopPanel();
+    // The shop looks at the table, and its Back leads to the main menu.
+    if (Input::WasKeyPressed(Key::D) && MainMenuPanel::IsShownAlone() && BarvonneLevelBehaviour::IsCurrent()) {
+        OpenSkinShopPanel();
+    }
 }

@@ -1,5 +1,7 @@
 #include "game/meta/surprise/SurpriseBoxController.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/platform/Input.h"
 #include "game/data/DefaultPopupPriorities.h"
@@ -12,6 +14,7 @@
 #include "game/meta/IEconomyController.h"
 #include "game/meta/levelend/GameOverPanel.h"
 #include "game/minigames/popit/PopItController.h"
+#include "game/ui/panels/MainMenuPanel.h"
 #include "sdk/navigation/Nav.h"
 
 void SurpriseBoxController::ForceNextLevel(const BoardTemplate& forcedBoard) {
@@ -28,12 +31,18 @@ void SurpriseBoxController::Awake() {
 }
 
 void SurpriseBoxController::Update() {
-    if (_setup.debugKey && Input::WasKeyPressed(Key::A)) OpenPopup(false);
+    if (_setup.debugKey && Input::WasKeyPressed(Key::A) && MainMenuPanel::IsShownAlone()) OpenPopup(false);
+}
+
+bool SurpriseBoxController::IsDue(int playerLevel, int interval) {
+    // The remainder takes the sign of the level, so a negative interval counts as its size; -1 is tested apart
+    // because the smallest level divided by it overflows.
+    if (interval == 0) return false;
+    return interval == -1 || playerLevel % interval == 0;
 }
 
 void SurpriseBoxController::OnLevelCompleted(bool success) {
-    const int interval = GameConfig::SurpriseBoxLevelInterval();
-    if (success && interval > 0 && PlayerData::PlayerLevel() % interval == 0) {
+    if (success && IsDue(PlayerData::PlayerLevel(), GameConfig::SurpriseBoxLevelInterval())) {
         GameOverPanel::ExecuteAfterClosing(this, [this] { OpenPopup(true); });
     }
 }
@@ -55,7 +64,9 @@ std::shared_ptr<SurpriseBoxPopupParams> SurpriseBoxController::PreparePopupParam
     for (int chest = 1; chest < kBoxCount; ++chest) {
         const float factor = Random::Range(GameConfig::SurpriseBoxMinCoinMultiplier().Value(),
                                            GameConfig::SurpriseBoxMaxCoinMultiplier().Value());
-        params->SurpriseBoxDataList.push_back(std::make_shared<CoinSurpriseBoxData>(false, factor * coins));
+        // A prize never takes coins, whatever the remote bounds say.
+        params->SurpriseBoxDataList.push_back(
+            std::make_shared<CoinSurpriseBoxData>(false, std::max(factor, 0.0f) * coins));
     }
 
     const int count = static_cast<int>(_setup.premiumBoards.size());

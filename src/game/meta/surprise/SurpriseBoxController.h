@@ -30,6 +30,9 @@ public:
     /// Makes the next level the classic pop-it, on this board.
     static void ForceNextLevel(const BoardTemplate& forcedBoard);
 
+    /// Whether winning this level brings a box: its number is a multiple of the interval. 0 brings none, -1 every one.
+    static bool IsDue(int playerLevel, int interval);
+
     /// With priority it takes its turn among the popups of a level's end. Without boards there is no box.
     void OpenPopup(bool priority);
 

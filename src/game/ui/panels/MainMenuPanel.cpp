@@ -5,6 +5,7 @@
 #include "game/data/GameConfig.h"
 #include "game/data/GameContentTypes.h"
 #include "game/data/PlayerData.h"
+#include "game/flow/InGameController.h"
 #include "game/leaderboard/LeaderboardConfig.h"
 #include "game/trading/BarvonneLevelBehaviour.h"
 #include "game/ui/settings/SettingsWithProfilePopup.h"
@@ -14,6 +15,12 @@
 void MainMenuPanel::DoWhenShown(Owner owner, std::function<void(MainMenuPanel&)> action) {
     const auto shownMenu = [] { return Nav::Panel().ActiveView().As<MainMenuPanel>().Get(); };
     CoroutineController::DoAfterCondition(std::move(owner), shownMenu, [=] { action(*shownMenu()); });
+}
+
+bool MainMenuPanel::IsShownAlone() {
+    const Ref<LevelBehaviour> level = InGameController::Instance()->CurrentLevel();
+    return Nav::Panel().ActiveView().As<MainMenuPanel>() && level && !level->HasEnded() && !Nav::Popup().ActiveView() &&
+           Nav::Popup().IsQueueStackEmpty() && !Nav::Overlay().ActiveView();
 }
 
 void MainMenuPanel::Open(const std::shared_ptr<PanelParams>& params) {

@@ -22,6 +22,10 @@ public:
     /// Runs the action once, in the first frame in which the menu is the active panel.
     static void DoWhenShown(Owner owner, std::function<void(MainMenuPanel&)> action);
 
+    /// Whether the menu is the open panel over a level still in play, with no popup or overlay open or waiting: where
+    /// a debug key may open a screen without cutting into anything.
+    static bool IsShownAlone();
+
     void Open(const std::shared_ptr<PanelParams>& params) override;
 
     void ToggleSkinMenuButton(bool shown);

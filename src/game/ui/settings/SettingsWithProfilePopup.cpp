@@ -10,14 +10,18 @@
 bool SettingsWithProfilePopup::OpenPopup(const std::shared_ptr<PopupParams>& params) {
     constexpr int kLongestName = 16;
     _profile.nameInputField->SetCharacterLimit(kLongestName);
-    ShowPicture(LeaderboardDataUlmar::Instance().ProfilePicture());
-    _profile.nameInputField->SetText(LeaderboardDataUlmar::Instance().PlayerName());
+    const LeaderboardDataUlmar& own = LeaderboardDataUlmar::Instance();
+    // An avatar that this version lacks stays chosen until the player steps to another.
+    _currentProfileSpriteIndex = own.ProfilePicture();
+    ShowPicture(own.ShownProfilePicture(ProfileController::Instance()->ProfileImages()));
+    _profile.nameInputField->SetText(own.PlayerName());
     return SettingsPopup::OpenPopup(params);
 }
 
 void SettingsWithProfilePopup::ChangePictureShown(int direction) {
     const int count = ProfileController::Instance()->ProfileImages().Count();
-    ShowPicture((_currentProfileSpriteIndex + direction + count) % count);
+    _currentProfileSpriteIndex = (_shownProfileSpriteIndex + direction + count) % count;
+    ShowPicture(_currentProfileSpriteIndex);
     SaveData();
 }
 
@@ -30,6 +34,6 @@ void SettingsWithProfilePopup::OnPolicyButtonClicked() {
 }
 
 void SettingsWithProfilePopup::ShowPicture(int index) {
-    _currentProfileSpriteIndex = index;
+    _shownProfileSpriteIndex = index;
     _profile.profileImage->SetSprite(ProfileController::Instance()->ProfileImages().Item(index));
 }

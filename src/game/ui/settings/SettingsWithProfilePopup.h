@@ -29,5 +29,6 @@ private:
     void ShowPicture(int index);
 
     Profile _profile;
-    int _currentProfileSpriteIndex = 0;
+    int _currentProfileSpriteIndex = 0;  ///< The chosen avatar, which is saved.
+    int _shownProfileSpriteIndex = 0;    ///< Always one of the images.
 };

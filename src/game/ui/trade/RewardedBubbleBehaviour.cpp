@@ -9,6 +9,7 @@
 #include "game/flow/PopupPriorityController.h"
 #include "game/meta/ItemPackPopupParams.h"
 #include "game/props/ItemController.h"
+#include "game/props/PackProgression.h"
 #include "game/props/ResourcesController.h"
 #include "game/trading/CharacterBehaviour.h"
 #include "game/trading/PlayerController.h"
@@ -17,14 +18,8 @@
 #include "game/ui/RewardedButtonBehaviour.h"
 
 const PropPack* RewardedBubbleBehaviour::GetNextPropPack() {
-    const auto& packs = ResourcesController::Instance()->GetConsecutiveProgressionPacks().Packs;
-    const auto& claimed = PlayerData::ClaimedPacksConsecutiveProgress();
-    if (claimed.Count() == 0) return packs.at(0);
-
-    const auto last = std::ranges::find(packs, claimed[claimed.Count() - 1],
-                                        [](const PropPack* pack) { return pack->ID().ToString(); });
-    if (last == packs.end()) return packs.at(0);
-    return std::next(last) == packs.end() ? nullptr : *std::next(last);
+    return PackProgression::NextPack(ResourcesController::Instance()->GetConsecutiveProgressionPacks(),
+                                     PlayerData::ClaimedPacksConsecutiveProgress());
 }
 
 void RewardedBubbleBehaviour::Awake() {
