@@ -46,9 +46,8 @@ SqlitePreferences::SqlitePreferences(fs::path file) : _file(std::move(file)), _l
 
 SqlitePreferences::~SqlitePreferences() {
     // Closed last, the store may find the room that a failed commit lacked, freed by the files closed before it.
-    // A second try rides out another program that held the file for a moment.
-    for (int attempt = 0; attempt < 2 && !Commit(); ++attempt) {
-    }
+    // A second try rides out another program that held the file for a moment. What was never committed stays so.
+    for (int attempt = 0; attempt < 2 && IsFailing(); ++attempt) Commit();
     if (IsFailing()) {
         Log::Error(fmt::format("The last changes could not be saved to {}. The earlier save is kept.", _file.string()));
     }

@@ -10,8 +10,8 @@ public:
     /// Opens the file, making its folder if need be. A damaged one is moved aside, and the store starts empty.
     /// Throws, with a message for the player, when another game has the file open or it cannot be read.
     explicit SqlitePreferences(std::filesystem::path file);
-    /// Tries once more to commit what is pending, and leaves the save as one plain file. Whatever else writes to the
-    /// same disk should be closed first.
+    /// Tries once more to commit what failed to commit, and leaves the save as one plain file. Whatever else writes to
+    /// the same disk should be closed first.
     ~SqlitePreferences() override;
 
     std::filesystem::path SetAsideCopy() const override { return _setAsideCopy; }
