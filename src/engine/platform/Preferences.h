@@ -38,8 +38,8 @@ public:
     void Wipe();
     const Values& All() const { return _values; }
 
-    /// Makes all changes durable as one, and tells whether they now are. The runtime calls it once a frame; what
-    /// fails stays pending, to be tried again with whatever has changed since.
+    /// Makes all changes durable as one, and tells whether they now are. The runtime calls it once a frame, or once
+    /// a second while it fails; what fails stays pending, to be tried again with whatever has changed since.
     bool Commit();
     /// The last commit failed, and changes are waiting that the store does not hold yet.
     bool IsFailing() const { return _isFailing; }
