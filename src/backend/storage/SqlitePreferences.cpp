@@ -118,8 +118,9 @@ void SqlitePreferences::MoveAside(const std::string& damage) {
     _setAsideCopy = UnusedNameBeside(_file);
     // A journal left behind would be played into the fresh file.
     for (const char* suffix : {"-journal", "-wal", ""}) {
-        if (const fs::path part = _file.string() + suffix; fs::exists(part))
+        if (const fs::path part = _file.string() + suffix; fs::exists(part)) {
             fs::rename(part, _setAsideCopy.string() + suffix);
+        }
     }
     Log::Error(fmt::format("The save {} is damaged ({}). It was moved to {}, and the game starts afresh.",
                            _file.string(), damage, _setAsideCopy.string()));

@@ -23,10 +23,9 @@ struct Card {
 /// Rests below the top edge; the component drops it in from above.
 GameObject& BuildCard(GameObject& parent, const std::string& name, const Card& card) {
     GameObject& root = Panels::Group(parent, name, Place::Top({0, -20 - card.height / 2}, {kWidth, card.height}));
-    Panels::Plate(root, Place::Fill(), Skins::kWhite.PanelStyle(56, 10)).SetRaycastTarget(false);
-    Shape& disc = Panels::Plate(root, Place::TopLeft({26 + kDisc / 2, -25 - kDisc / 2}, Vec2(kDisc)),
-                                card.skin.PanelStyle(kDisc / 2, 8));
-    disc.SetRaycastTarget(false);
+    Panels::Plate(root, Place::Fill(), Skins::kWhite.PanelStyle(56, 10));
+    const Shape& disc = Panels::Plate(root, Place::TopLeft({26 + kDisc / 2, -25 - kDisc / 2}, Vec2(kDisc)),
+                                      card.skin.PanelStyle(kDisc / 2, 8));
     Labels::Icon(disc, Place::Center({0, 4}, Vec2(kDisc * 0.66f)), card.icon);
 
     Labels::Plain(root, Place::Inside({.left = kTextLeft, .right = 36, .top = 22, .bottom = card.height - 96}),

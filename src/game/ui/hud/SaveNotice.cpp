@@ -28,8 +28,8 @@ void SaveNotice::Start() {
     Show(_setup.setAside, _setup.setAsideSeconds);
 }
 
-// The runtime commits at the end of every frame and tries again for as long as it fails, so this reads how the last
-// try went.
+// The runtime commits at the end of each frame, and while that fails tries again each second: this reads how the
+// last try went.
 void SaveNotice::Update() {
     if (const bool isFailing = Preferences::Current().IsFailing(); isFailing != _isFailing) {
         _isFailing = isFailing;

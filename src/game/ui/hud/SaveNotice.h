@@ -9,8 +9,8 @@
 class Text;
 
 /// Tells the player, on a card that drops in at the top and goes again, when their progress stops reaching the save,
-/// when it reaches it again, and that a damaged save was put aside. Each is said once; the cards never take the
-/// pointer, so play goes on under them.
+/// when it reaches it again, and that a damaged save was put aside. Each is said once, when it comes about; the cards
+/// never take the pointer, so play goes on under them.
 class SaveNotice : public Component {
 public:
     struct Setup {
