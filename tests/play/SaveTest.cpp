@@ -66,6 +66,26 @@ TEST_F(SaveTest, ASaveThatFailsIsTriedAgainAndThePlayerToldOnceAndWhenItWorksAga
     EXPECT_EQ(StoredLevel(), shownLevel);
 }
 
+TEST_F(SaveTest, ASaveThatKeepsFailingAndPassingIsToldNoMoreOftenThanACardCanBeRead) {
+    QuotaDisk disk(folder.Path());
+    LaunchInLevel("Trade");
+    for (int flip = 0; flip < 10; ++flip) {
+        disk.LeaveFree(0);
+        Preferences::Current().SetInt("Flips", flip);  // Something for the next commit to fail on.
+        Watch(1.1f);
+        disk.LeaveFree(kRoomy);
+        Watch(1.1f);
+    }
+    ASSERT_FALSE(Preferences::Current().IsFailing());
+
+    // The card in view may go, and one more may follow it with the latest word, that all is saved.
+    sightings.clear();
+    Watch(30);
+    EXPECT_LE(sightings[kNotSaved] + sightings[kSavedAgain], 1);
+    EXPECT_EQ(sightings[kNotSaved], 0);
+    Quit();
+}
+
 TEST_F(SaveTest, ADamagedSaveIsSetAsideAndThePlayerToldOnceWhereItIs) {
     std::filesystem::create_directories(folder.Path());
     std::ofstream(folder.Path() / Game::kSaveFile) << "Not a save, though long enough to be taken for one.";

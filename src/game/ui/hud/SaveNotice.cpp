@@ -1,5 +1,7 @@
 #include "game/ui/hud/SaveNotice.h"
 
+#include <algorithm>
+
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/Tweens.h"
@@ -33,10 +35,21 @@ void SaveNotice::Start() {
 void SaveNotice::Update() {
     if (const bool isFailing = Preferences::Current().IsFailing(); isFailing != _isFailing) {
         _isFailing = isFailing;
-        Show(isFailing ? _setup.notSaved : _setup.savedAgain, _setup.shownSeconds);
+        Tell(isFailing);
     }
     // An ad in front of the game would hide the card for all its time.
     if (!_shown && !_waiting.empty() && !Runtime::Current().IsPaused()) ShowNext();
+}
+
+void SaveNotice::Tell(bool isFailing) {
+    // A word that the player has yet to see and that this one takes back goes with it, so that a save that keeps
+    // failing and passing queues no more than one card.
+    const Ref<RectTransform>& takenBack = isFailing ? _setup.savedAgain : _setup.notSaved;
+    if (const auto waiting = std::ranges::find(_waiting, takenBack, &Showing::card); waiting != _waiting.end()) {
+        _waiting.erase(waiting);
+        return;
+    }
+    Show(isFailing ? _setup.notSaved : _setup.savedAgain, _setup.shownSeconds);
 }
 
 void SaveNotice::Show(const Ref<RectTransform>& card, float seconds) {

@@ -34,6 +34,7 @@ private:
 
     void Start() override;
     void Update() override;
+    void Tell(bool isFailing);
     /// Queues the card, to be shown when the one before it has gone.
     void Show(const Ref<RectTransform>& card, float seconds);
     void ShowNext();
