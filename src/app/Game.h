@@ -22,6 +22,8 @@ public:
 
 private:
     std::uint64_t _seed;
+    /// Before all that writes to disk, so that it is closed after them: its last commit may need the room they give
+    /// back as they close.
     SqlitePreferences _save;
     DesktopDevice _device;
     ServiceLink _service;

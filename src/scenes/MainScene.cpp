@@ -12,6 +12,7 @@
 #include "scenes/Levels.h"
 #include "scenes/hud/CoinHud.h"
 #include "scenes/hud/DebugPanel.h"
+#include "scenes/hud/SaveNoticeCards.h"
 #include "scenes/hud/TutorialHints.h"
 #include "scenes/inventory/Inventory.h"
 #include "scenes/kit/Kit.h"
@@ -91,6 +92,7 @@ void BuildScene(GameObject& root, const SceneSettings& settings) {
     BuildSkinShop(root, settings.debug);
     BuildMetaRoom(root, game);
     BuildTableEffects(root);
+    BuildSaveNotice(root);
     if (settings.debug) BuildDebugPanel(root);
 }
 

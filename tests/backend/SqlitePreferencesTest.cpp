@@ -82,12 +82,17 @@ TEST_F(SqlitePreferencesTest, MovesEachDamagedFileAsideAndStartsAfresh) {
     };
     for (const auto& [damaged, suffix] : cases) {
         std::ofstream(file, std::ios::binary) << damaged;
-        EXPECT_TRUE(SqlitePreferences(file).All().empty());
+        {
+            const SqlitePreferences store(file);
+            EXPECT_TRUE(store.All().empty());
+            EXPECT_EQ(store.SetAsideCopy(), file.string() + suffix);
+        }
         EXPECT_EQ(Contents(file.string() + suffix), damaged);
         EXPECT_THAT(std::exchange(messages, {}), ElementsAre(HasSubstr(file.string() + suffix)));
 
         SaveCoins(8);
         EXPECT_EQ(SqlitePreferences(file).GetInt("coins"), 8);
+        EXPECT_EQ(SqlitePreferences(file).SetAsideCopy(), fs::path());
     }
 }
 

@@ -45,6 +45,12 @@ SqlitePreferences::SqlitePreferences(fs::path file) : _file(std::move(file)), _l
 }
 
 SqlitePreferences::~SqlitePreferences() {
+    // Closed last, the store may find the room that a failed commit lacked, freed by the files closed before it.
+    // A second try rides out another program that held the file for a moment. What was never committed stays so.
+    for (int attempt = 0; attempt < 2 && IsFailing(); ++attempt) Commit();
+    if (IsFailing()) {
+        Log::Error(fmt::format("The last changes could not be saved to {}. The earlier save is kept.", _file.string()));
+    }
     if (_journal == Journal::Log) _database->EndLog();
 }
 
@@ -109,12 +115,14 @@ Preferences::Values SqlitePreferences::ReadAll() {
 
 void SqlitePreferences::MoveAside(const std::string& damage) {
     _database.reset();
-    const fs::path kept = UnusedNameBeside(_file);
+    _setAsideCopy = UnusedNameBeside(_file);
     // A journal left behind would be played into the fresh file.
     for (const char* suffix : {"-journal", "-wal", ""}) {
-        if (const fs::path part = _file.string() + suffix; fs::exists(part)) fs::rename(part, kept.string() + suffix);
+        if (const fs::path part = _file.string() + suffix; fs::exists(part)) {
+            fs::rename(part, _setAsideCopy.string() + suffix);
+        }
     }
     Log::Error(fmt::format("The save {} is damaged ({}). It was moved to {}, and the game starts afresh.",
-                           _file.string(), damage, kept.string()));
+                           _file.string(), damage, _setAsideCopy.string()));
     _database.emplace(_file);
 }

@@ -10,8 +10,11 @@ public:
     /// Opens the file, making its folder if need be. A damaged one is moved aside, and the store starts empty.
     /// Throws, with a message for the player, when another game has the file open or it cannot be read.
     explicit SqlitePreferences(std::filesystem::path file);
-    /// Leaves the save as one plain file.
+    /// Tries once more to commit what failed to commit, and leaves the save as one plain file. Whatever else writes to
+    /// the same disk should be closed first.
     ~SqlitePreferences() override;
+
+    std::filesystem::path SetAsideCopy() const override { return _setAsideCopy; }
 
 private:
     /// A log makes a commit cheap enough for any frame, but takes room on the disk; it is given up once that fails.
@@ -25,6 +28,7 @@ private:
     void MoveAside(const std::string& damage);
 
     std::filesystem::path _file;
+    std::filesystem::path _setAsideCopy;
     FileLock _lock;
     std::optional<SqliteDatabase> _database;
     Journal _journal = Journal::Untouched;

@@ -43,8 +43,11 @@ void Preferences::Wipe() {
     for (const auto& [key, value] : std::exchange(_values, {})) _changedKeys.insert(key);
 }
 
-void Preferences::Commit() {
-    if (!_changedKeys.empty() && Write(_changedKeys)) _changedKeys.clear();
+bool Preferences::Commit() {
+    if (_changedKeys.empty()) return true;
+    _isFailing = !Write(_changedKeys);
+    if (!_isFailing) _changedKeys.clear();
+    return !_isFailing;
 }
 
 void Preferences::Set(std::string_view key, Value value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -37,8 +38,14 @@ public:
     void Wipe();
     const Values& All() const { return _values; }
 
-    /// Makes all changes durable as one. The runtime calls it once a frame; what fails is tried again.
-    void Commit();
+    /// Makes all changes durable as one, and tells whether they now are. The runtime calls it once a frame, or once
+    /// a second while it fails; what fails stays pending, to be tried again with whatever has changed since.
+    bool Commit();
+    /// The last commit failed, and changes are waiting that the store does not hold yet.
+    bool IsFailing() const { return _isFailing; }
+    /// Where a damaged save was moved when this store was opened, so that the game could start afresh; empty when the
+    /// save was sound.
+    virtual std::filesystem::path SetAsideCopy() const { return {}; }
 
 protected:
     /// Starts from what was stored.
@@ -54,4 +61,5 @@ private:
     Values _values;
     std::set<std::string> _changedKeys;
     bool _wiped = false;
+    bool _isFailing = false;
 };

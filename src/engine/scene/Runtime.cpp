@@ -99,7 +99,15 @@ void Runtime::Step(float realSeconds) {
     routines.Resume(Routines::Moment::EndOfFrame);
 
     scene.RunDestruction();
-    _platform.preferences.Commit();
+    CommitSave();
+}
+
+void Runtime::CommitSave() {
+    // Each try costs a store that refuses some work on the disk, so it gets one a second rather than one a frame.
+    constexpr double kSecondsBetweenTries = 1;
+    Preferences& save = _platform.preferences;
+    if (save.IsFailing() && Time::Real() < _nextSaveTry) return;
+    if (!save.Commit()) _nextSaveTry = Time::Real() + kSecondsBetweenTries;
 }
 
 void Runtime::SetFocused(bool focused) {

@@ -70,6 +70,7 @@ private:
 
     void SetPauseReason(bool& reason, bool holds);
     void Broadcast(const std::function<void(Component&)>& signal);
+    void CommitSave();
 
     Platform _platform;
     RunCounters _counters;
@@ -81,4 +82,5 @@ private:
     bool _covered = false;
     bool _quitRequested = false;
     bool _hasQuit = false;
+    double _nextSaveTry = 0;  ///< Real seconds; before it, a save that failed is not tried again.
 };

@@ -19,6 +19,7 @@ struct CanvasOrder {
     static constexpr int kBanner = 800;
     static constexpr int kVideoResultBlocker = 850;
     static constexpr int kFullScreenAds = 900;
+    static constexpr int kSaveNotice = 950;  ///< Over the stand-ins for other programs' screens, as they are ours.
     static constexpr int kDebug = 1000;
 };
 
