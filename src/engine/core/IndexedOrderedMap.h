@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <new>
 #include <nlohmann/detail/meta/type_traits.hpp>
 #include <stdexcept>
@@ -45,6 +46,17 @@ public:
     }
     IndexedOrderedMap(std::initializer_list<value_type> entries, const Allocator& allocator = Allocator())
         : IndexedOrderedMap(entries.begin(), entries.end(), allocator) {}
+    IndexedOrderedMap(const IndexedOrderedMap& other)
+        : Container(other), _index(other._index ? std::make_unique<Index>(*other._index) : nullptr) {}
+    IndexedOrderedMap(IndexedOrderedMap&&) noexcept = default;
+    ~IndexedOrderedMap() = default;
+
+    IndexedOrderedMap& operator=(const IndexedOrderedMap& other) {
+        IndexedOrderedMap copy(other);
+        swap(copy);
+        return *this;
+    }
+    IndexedOrderedMap& operator=(IndexedOrderedMap&&) noexcept = default;
 
     template <KeyLike<Key> K>
     std::pair<iterator, bool> emplace(K&& key, T&& value) {
@@ -113,22 +125,26 @@ public:
         const auto from = first - this->begin();
         const auto count = last - first;
         if (count == 0) return first;
-        for (iterator entry = first; entry != last; ++entry) _index.erase(entry->first);
+        if (_index) {
+            for (iterator entry = first; entry != last; ++entry) _index->erase(entry->first);
+        }
         // A key is const, so the entries after the gap are built again in their new places rather than assigned.
         for (iterator entry = first; entry + count != this->end(); ++entry) {
             entry->~value_type();
             new (&*entry) value_type(std::move(*(entry + count)));
         }
         for (auto removed = count; removed > 0; --removed) Container::pop_back();
-        for (auto& [key, position] : _index) {
-            if (position >= static_cast<size_type>(from)) position -= static_cast<size_type>(count);
+        if (_index) {
+            for (auto& [key, position] : *_index) {
+                if (position >= static_cast<size_type>(from)) position -= static_cast<size_type>(count);
+            }
         }
         return this->begin() + from;
     }
 
     void clear() noexcept {
         Container::clear();
-        _index.clear();
+        _index.reset();
     }
 
     void swap(IndexedOrderedMap& other) noexcept {
@@ -155,9 +171,9 @@ private:
     /// Where the key is, or size() when it is absent.
     template <class K>
     size_type PositionOf(const K& key) const {
-        if (!_index.empty()) {
-            const auto found = _index.find(key);
-            return found == _index.end() ? this->size() : found->second;
+        if (_index) {
+            const auto found = _index->find(key);
+            return found == _index->end() ? this->size() : found->second;
         }
         size_type position = 0;
         while (position < this->size() && !(this->begin()[static_cast<std::ptrdiff_t>(position)].first == key)) {
@@ -167,15 +183,18 @@ private:
     }
 
     void AddToIndex(size_type position) {
-        if (!_index.empty()) {
-            _index.emplace(Container::back().first, position);
+        if (_index) {
+            _index->emplace(Container::back().first, position);
         } else if (this->size() >= kIndexedFrom) {
+            _index = std::make_unique<Index>();
             for (size_type entry = 0; entry < this->size(); ++entry) {
-                _index.emplace(this->begin()[static_cast<std::ptrdiff_t>(entry)].first, entry);
+                _index->emplace(this->begin()[static_cast<std::ptrdiff_t>(entry)].first, entry);
             }
         }
     }
 
-    /// Either empty or holding every key, with its position.
-    std::map<Key, size_type, std::less<>> _index;
+    using Index = std::map<Key, size_type, std::less<>>;
+
+    /// Every key with its position, or none. A pointer, as most objects are small and need none.
+    std::unique_ptr<Index> _index;
 };
