@@ -62,7 +62,12 @@ public:
     std::pair<iterator, bool> emplace(K&& key, T&& value) {
         if (const iterator found = find(key); found != this->end()) return {found, false};
         Container::emplace_back(std::forward<K>(key), std::move(value));
-        AddToIndex(this->size() - 1);
+        try {
+            IndexLast();
+        } catch (...) {  // Out of memory: an entry the index lacks would be found nowhere.
+            Container::pop_back();
+            throw;
+        }
         return {std::prev(this->end()), true};
     }
 
@@ -182,14 +187,15 @@ private:
         return position;
     }
 
-    void AddToIndex(size_type position) {
+    void IndexLast() {
         if (_index) {
-            _index->emplace(Container::back().first, position);
+            _index->emplace(Container::back().first, this->size() - 1);
         } else if (this->size() >= kIndexedFrom) {
-            _index = std::make_unique<Index>();
+            auto index = std::make_unique<Index>();
             for (size_type entry = 0; entry < this->size(); ++entry) {
-                _index->emplace(this->begin()[static_cast<std::ptrdiff_t>(entry)].first, entry);
+                index->emplace(this->begin()[static_cast<std::ptrdiff_t>(entry)].first, entry);
             }
+            _index = std::move(index);
         }
     }
 
