@@ -28,9 +28,9 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    /// Bytes; a client fails a longer reply. Several times the longest that the game has any use for (a ranking of
-    /// every board with full profiles is about 250 KB), and short enough that reading it, which is done on the main
-    /// thread, fits in a frame.
+    /// Bytes; a client fails a longer reply. Twice the longest that the game has a use for (a ranking of every board
+    /// with full profiles, about 250 KB), and short enough that reading it, which is done on the main thread, fits in
+    /// a frame.
     static constexpr std::size_t kLongestBody = 512 << 10;
 
     int status = 0;  ///< 0 when no reply came.
