@@ -13,6 +13,11 @@
 #include <utility>
 #include <vector>
 
+/// What Json looks members up with: a key, or any text that compares with one.
+template <class K, class Key>
+concept KeyLike = std::is_same_v<std::remove_cvref_t<K>, Key> ||
+    nlohmann::detail::is_usable_as_key_type<std::equal_to<>, Key, K>::value;
+
 /// The members of a Json object: kept in the order they were added, and found in logarithmic time.
 ///
 /// Outside text decides how many keys an object has, and a search through all of them for each key read would make
@@ -21,11 +26,6 @@
 ///
 /// Otherwise it behaves as the library's own ordered map: a key added again keeps its first place, and the vector's
 /// iterators are the map's.
-/// What Json looks members up with: a key, or any text that compares with one.
-template <class K, class Key>
-concept KeyLike = std::is_same_v<std::remove_cvref_t<K>, Key> ||
-    nlohmann::detail::is_usable_as_key_type<std::equal_to<>, Key, K>::value;
-
 template <class Key, class T, class IgnoredLess, class Allocator>
 class IndexedOrderedMap : public std::vector<std::pair<const Key, T>, Allocator> {
 public:
