@@ -17,8 +17,10 @@ protected:
             response.set_content(request.get_header_value("Content-Type") + ' ' + request.body, "text/plain");
         });
         _server.Get("/query", [](const Request& request, Response& response) { response.body = request.target; });
+        _server.Get("/longest",
+                    [](const Request&, Response& response) { response.body.assign(HttpResponse::kLongestBody, 'x'); });
         _server.Get("/huge", [](const Request&, Response& response) {
-            response.body.assign(CurlHttpClient::kLongestReply + 1, 'x');
+            response.body.assign(HttpResponse::kLongestBody + 1, 'x');
         });
         _server.Get("/silent", [this](const Request&, Response&) { _ended.wait(); });
         origin = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
@@ -60,6 +62,7 @@ TEST_F(CurlHttpClientTest, SendsFormsInOrderAndHandsBackAnyStatus) {
     EXPECT_EQ(posted.body, "application/x-www-form-urlencoded z=a%20b%26c&a=1");
     EXPECT_EQ(Fetch({.method = kGet, .url = origin + "/query", .form = form}).body, "/query?z=a%20b%26c&a=1");
     EXPECT_EQ(Fetch({.url = origin + "/missing"}).status, 404);
+    EXPECT_EQ(Fetch({.method = kGet, .url = origin + "/longest"}).body.size(), HttpResponse::kLongestBody);
 }
 
 TEST_F(CurlHttpClientTest, AnswersEveryFailureWithAnErrorAndNoBody) {

@@ -65,7 +65,7 @@ private:
 
     static size_t Receive(char* bytes, size_t, size_t count, void* destination) {
         auto& body = *static_cast<std::string*>(destination);
-        if (body.size() + count > kLongestReply) return 0;
+        if (body.size() + count > HttpResponse::kLongestBody) return 0;
         body.append(bytes, count);
         return count;
     }

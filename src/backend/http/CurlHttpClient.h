@@ -8,9 +8,6 @@
 /// https, checks certificates the standard way, and follows no redirects.
 class CurlHttpClient : public HttpClient {
 public:
-    /// Bytes. A longer reply fails its request.
-    static constexpr size_t kLongestReply = 8 << 20;
-
     CurlHttpClient();
     CurlHttpClient(const CurlHttpClient&) = delete;
     /// Requests still under way are dropped unanswered.

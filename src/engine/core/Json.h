@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/IndexedOrderedMap.h"
 #include "engine/core/JsonFwd.h"
 
 // A record is a struct with to_json and from_json functions beside it; they write its fields in declared order.

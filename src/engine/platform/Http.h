@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +28,11 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
+    /// Bytes; a client fails a longer reply. Twice the longest that the game has a use for (a ranking of every board
+    /// with full profiles, about 250 KB), and short enough that reading it, which is done on the main thread, fits in
+    /// a frame.
+    static constexpr std::size_t kLongestBody = 512 << 10;
+
     int status = 0;  ///< 0 when no reply came.
     std::string body;
     std::string error;  ///< Why no reply came.

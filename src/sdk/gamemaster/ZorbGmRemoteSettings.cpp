@@ -1,5 +1,6 @@
 #include "sdk/gamemaster/ZorbGmRemoteSettings.h"
 
+#include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
 #include "sdk/runtime/ZorbLog.h"
 
@@ -35,6 +36,10 @@ void ZorbGmRemoteSettings::NimbGmOnStatusChanged(ZorbGm::InitializationStatus st
 void ZorbGmRemoteSettings::InitializeInOfflineMode() {
     if (std::exchange(_hasHadReceipt, true)) return;
     const Preferences& store = Preferences::Current();
-    LoadSettings(store.GetString(kStoredCopyKey));
-    SetRemoteSettingsReceived(store.Has(kStoredCopyKey));
+    const std::string copy = store.GetString(kStoredCopyKey);
+    // No reply can bring a longer copy; one kept by an older version would slow every launch that reads it.
+    const bool isUsable = store.Has(kStoredCopyKey) && copy.size() <= HttpResponse::kLongestBody;
+    if (!isUsable && store.Has(kStoredCopyKey)) kLog.Warning("The stored settings are too long to read");
+    LoadSettings(isUsable ? copy : "");
+    SetRemoteSettingsReceived(isUsable);
 }

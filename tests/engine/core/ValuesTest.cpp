@@ -69,4 +69,33 @@ TEST(Values, JsonKeepsOrderAndIntegersAndRefusesDeepNesting) {
     EXPECT_FALSE(ParseJson("<html>"));
 }
 
+TEST(Values, JsonObjectsOfManyMembersKeepOrderAndTheLastOfTwins) {
+    // Many more members than are searched in turn, in falling order, each key twice.
+    std::string text = "{";
+    for (const int round : {0, 1}) {
+        for (int key = 99; key >= 0; --key) text += fmt::format(R"("k{}":{},)", key, round * 1000 + key);
+    }
+    text.back() = '}';
+    Json object = ParseJson(text).value();
+
+    std::string odd = "{";
+    for (int key = 99; key >= 0; --key) {
+        if (key % 2) odd += fmt::format(R"("k{}":{},)", key, 1000 + key);
+    }
+    EXPECT_EQ(object.size(), 100u);
+    for (int key = 0; key < 100; key += 2) EXPECT_EQ(object.erase(fmt::format("k{}", key)), 1u);
+    EXPECT_EQ(WriteJson(object), odd.substr(0, odd.size() - 1) + "}");
+
+    Json copy = object;
+    copy["k0"] = 0;
+    copy.erase("k99");
+    EXPECT_EQ(std::tuple(copy.size(), copy.begin().key(), (--copy.end()).key()), std::tuple(50u, "k97", "k0"));
+    for (int key = 0; key < 100; ++key) {
+        EXPECT_EQ(object.contains(fmt::format("k{}", key)), key % 2 == 1) << key;
+        if (key % 2 && key != 99) {
+            EXPECT_EQ(copy.at(fmt::format("k{}", key)), 1000 + key) << key;
+        }
+    }
+}
+
 }  // namespace

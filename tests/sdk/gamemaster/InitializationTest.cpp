@@ -75,6 +75,18 @@ TEST_F(InitializationTest, StartsFromTheStoredSettingsOfflineAndTakesFreshOnesLa
     EXPECT_EQ(updates, 2);
 }
 
+TEST_F(InitializationTest, AStoredCopyLongerThanAnyReplyIsNotRead) {
+    platform.device.online = false;
+    for (const auto& [extra, speed] : {std::pair{0, 2}, {1, 1}}) {
+        std::string copy = R"({"speed": 2, "padding": ""})";
+        copy.insert(copy.size() - 2, HttpResponse::kLongestBody - copy.size() + extra, ' ');
+        platform.preferences.SetString("settings", copy);
+        StartGameMaster();
+        EXPECT_EQ(RemoteInt("speed", 1), speed) << copy.size();
+        Restart();
+    }
+}
+
 TEST_F(InitializationTest, RetriesEveryTenRealSecondsWithALongerTimeOut) {
     scripted[kInitialize] = {.status = 500};
     RecordStatuses();
