@@ -118,6 +118,44 @@ TEST_F(LeaderboardControllerTest, AnUnreadableProfileCostsOnlyItsRow) {
     EXPECT_EQ(league.LeaderboardEntryData[1].PlayerName, LeaderboardDataUlmar::Instance().PlayerName());
 }
 
+TEST_F(LeaderboardControllerTest, ARowWithAnImpossibleRankOrScoreCostsOnlyItself) {
+    StartLeaderboard();
+    const std::int64_t me = ZorbGm::PlayerId();
+    Json rival = Row(7, 1);
+    rival["score"] = std::uint64_t{1} << 40;
+    std::vector<Json> rows = {rival};
+    for (const auto& [member, value] : std::vector<std::pair<const char*, Json>>{{"rank", 0},
+                                                                                 {"rank", -1},
+                                                                                 {"rank", std::int64_t{1} << 32},
+                                                                                 {"rank", "2"},
+                                                                                 {"score", -1},
+                                                                                 {"score", 1e20},
+                                                                                 {"score", 2.5},
+                                                                                 {"playerId", 1e19}}) {
+        rows.push_back(Row(8, 2));
+        rows.back()[member] = value;
+    }
+    rows.push_back(Row(me, 2));
+    Json rankings = Json::array();
+    for (int id : LeaderboardDataUlmar::Instance().LeagueIds().Values()) {
+        rankings.push_back({{"leaderboardId", id}, {"players", rows}});
+    }
+
+    // As the first answer of a launch, when a failure would leave the board with nothing to show.
+    Restart();
+    scripted[kRanking] = {.status = 200, .body = WriteJson(rankings)};
+    StartLeaderboard();
+    const std::vector<LeaderboardParams> boards = Boards();
+    ASSERT_THAT(boards, SizeIs(3));
+    for (const LeaderboardParams& board : boards) {
+        ASSERT_TRUE(board.IsAvailable());
+        ASSERT_THAT(board.LeaderboardEntryData, SizeIs(2));
+        EXPECT_EQ(board.LeaderboardEntryData[0].PlayerId, 7);
+        EXPECT_EQ(board.LeaderboardEntryData[0].PlayerScore, 0x1p40f);
+        EXPECT_EQ(board.PlayerIndex, 1);
+    }
+}
+
 TEST_F(LeaderboardControllerTest, IncreasesMadeWhileOneIsInFlightAreAddedUpAndFollowIt) {
     StartLeaderboard();
     scripted[kIncrease] = std::nullopt;
