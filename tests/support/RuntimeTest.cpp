@@ -27,6 +27,13 @@ void RuntimeTest::Restart() {
     runtime = std::make_unique<Runtime>(platform.View(), 1);
 }
 
+void RuntimeTest::Kill() {
+    EXPECT_EQ(TakeErrors(), 0) << "uncaught errors";
+    runtime.reset();
+    platform.preferences.LoseUncommitted();
+    runtime = std::make_unique<Runtime>(platform.View(), 1);
+}
+
 int RuntimeTest::TakeErrors() {
     return std::exchange(runtime->Counters().uncaughtErrors, 0);
 }

@@ -23,6 +23,8 @@ protected:
     bool StepUntil(const std::function<bool()>& condition, float seconds = 30);
     /// Quits the run and begins an empty one over the same save.
     void Restart();
+    /// Ends the run as a kill would between two frames, losing what was not committed, and begins an empty one.
+    void Kill();
     /// The number of uncaught errors since the last call.
     int TakeErrors();
 

@@ -45,10 +45,25 @@ public:
     std::vector<std::string> openedUrls;
 };
 
+/// A store that remembers what was last committed, so that a test can lose the rest as a killed game does.
+class KillablePreferences : public Preferences {
+public:
+    /// Back to the last commit.
+    void LoseUncommitted() { Load(_committed); }
+
+private:
+    bool Write(const std::set<std::string>& /*changedKeys*/) override {
+        _committed = All();
+        return true;
+    }
+
+    Values _committed;
+};
+
 /// An outside world that a test controls. It outlives a run, so the next one starts over the same save.
 struct TestPlatform {
     SimulatedClock clock;
-    Preferences preferences;
+    KillablePreferences preferences;
     FakeHttpClient http;
     FakeDevice device;
     Display display;

@@ -1,6 +1,7 @@
 #include "game/rewards/NimbRewardsController.h"
 
 #include <set>
+#include <unordered_set>
 
 #include "game/data/GameContentTypes.h"
 #include "game/leaderboard/LeaderboardConfig.h"
@@ -27,11 +28,19 @@ int IndexInInbox(const std::string& rewardId) {
 }  // namespace
 
 void NimbRewardsController::AddRewards(const RewardCollectionDTO& collection) {
+    // The service may offer a reward again after it has been paid: an id that has come once is never taken again.
+    RewardData& data = RewardData::Instance();
+    std::unordered_set<std::string> known(data.ReceivedIds().begin(), data.ReceivedIds().end());
+    for (const RewardDTO& record : Inbox()) known.insert(record.GetId());
+
+    bool added = false;
     for (const RewardDTO& record : collection.rewards) {
-        if (IndexInInbox(record.GetId()) >= 0) continue;
+        if (!known.insert(record.GetId()).second) continue;
         Inbox().Add(record);
-        RewardData::Instance().Save();
+        data.AddReceivedId(record.GetId());
+        added = true;
     }
+    if (added) data.Save();
 }
 
 bool NimbRewardsController::HasRewards() {

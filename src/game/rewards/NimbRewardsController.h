@@ -12,7 +12,7 @@ struct RewardCollectionDTO {
 /// The reward inbox: keeps what the service has granted until the player claims it in a popup.
 class NimbRewardsController {
 public:
-    /// Stores the records whose source is not in the inbox yet.
+    /// Stores the records whose id has not come before, in the inbox or already claimed.
     static void AddRewards(const RewardCollectionDTO& collection);
     static bool HasRewards();
 

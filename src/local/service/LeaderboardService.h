@@ -13,8 +13,9 @@ class Clock;
 /// The local service's leaderboards. Every player is on one live board of each mode; a board opens when someone needs
 /// one, and a player whose board has ended is paid and moved on at their next request.
 ///
-/// The client never acknowledges a reward and would pay a repeated one twice. So a reward is repeated in initialise
-/// replies only until a leaderboard request shows that such a reply was read, and sent in a refresh reply just once.
+/// The client never acknowledges a reward, and one that forgot it would pay a repeat twice. So a reward is repeated in
+/// initialise replies only until a leaderboard request shows that such a reply was read, and sent in a refresh reply
+/// just once.
 class LeaderboardService {
 public:
     struct Setup {
