@@ -1,3 +1,5 @@
+#include "backend/storage/SqliteDatabase.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,6 +16,7 @@
 #include "support/EventJournalEntries.h"
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
@@ -99,6 +102,41 @@ TEST_F(LevelEndTest, WhileTheCoinsFlyTheFoldedCardSaysWhatIsCollectedNotThatNoth
         EXPECT_GT(framesCollecting, 30) << levelEnd;
         ASSERT_TRUE(driver->WaitUntil([&] { return !level && !driver->Level().empty(); }));
     }
+}
+
+TEST_F(LevelEndTest, WhatALevelPaysIsSavedInTheFrameThatPaysIt) {
+    SitDown();
+    SqliteDatabase save(folder.Path() / Game::kSaveFile);  // Sees only what has been committed.
+    const auto differences = [&] {
+        std::vector<std::string> differences;
+        for (const char* key : {StatKeys::kCurrencyAmount, StatKeys::kPlayerLevel, StatKeys::kPlayerProps,
+                                StatKeys::kClaimedPacksConsecutiveProgress}) {
+            const auto rows = save.Run("SELECT value FROM prefs WHERE key = ?", {key});
+            const auto& value = rows.at(0).at(0).value();
+            const auto* number = std::get_if<std::int64_t>(&value);
+            const std::string saved = number ? ToText(*number) : std::get<std::string>(value);
+            const std::string shown = PlayerStats::Stat<BaseStat>(key).ToString();
+            if (saved != shown) {
+                differences.push_back(fmt::format("{} shows {:.40} and saved {:.40}", key, shown, saved));
+            }
+        }
+        return differences;
+    };
+
+    const int level = PlayerData::PlayerLevel();
+    const auto packs = PlayerData::ClaimedPacksConsecutiveProgress().Count();
+    const Ref<LevelBehaviour> trade = InGameController::Instance()->CurrentLevel();
+    std::vector<std::string> firstDifferences = differences();
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            if (firstDifferences.empty()) firstDifferences = differences();
+            return !trade && !driver->Level().empty();
+        },
+        Offers::Take));
+    EXPECT_THAT(firstDifferences, IsEmpty());
+    EXPECT_FALSE(exchanges.empty());
+    EXPECT_EQ(PlayerData::PlayerLevel(), level + 1);
+    EXPECT_EQ(PlayerData::ClaimedPacksConsecutiveProgress().Count(), packs + 1);
 }
 
 TEST_F(LevelEndTest, AClosingActionThatThrowsEndsAlone) {

@@ -56,6 +56,34 @@ struct Declaration : StatMap {
         Add<ListStat<TryFidgetObjectData>>(StatKeys::kTryFidgetRewardedWatchedObjects);
         Add<ListStat<PetItem>>(StatKeys::kPlayerPets);
         AddCounter(StatKeys::kLastPetIndex, 0);
+
+        // What the player earns or pays for. The service hears of a level at once, and a kill must not part a payment
+        // from what it paid for, so these are saved with the frame that changes them.
+        for (const char* key : {StatKeys::kCurrencyAmount,
+                                StatKeys::kLastInitialMoney,
+                                StatKeys::kPlayerLevel,
+                                StatKeys::kFirstLevelCompleted,
+                                StatKeys::kTutorialPlayed,
+                                StatKeys::kPlayerProps,
+                                StatKeys::kChestProgress,
+                                StatKeys::kClaimedPacksConsecutiveProgress,
+                                StatKeys::kClaimedPacksTabSystemConsecutiveProgress,
+                                StatKeys::kClaimedPacksIntervalProgress,
+                                StatKeys::kClaimedPacksTabSystemIntervalProgress,
+                                StatKeys::kWallUpgradeLevel,
+                                StatKeys::kInteriorUpgradeLevel,
+                                StatKeys::kGroundUpgradeLevel,
+                                StatKeys::kSurpriseBoxPremiumItemIndex,
+                                StatKeys::kActiveGroundSkin,
+                                StatKeys::kActiveTableSkin,
+                                StatKeys::kUnlockedTableSkins,
+                                StatKeys::kUnlockedGroundSkins,
+                                StatKeys::kTryFidgetItems,
+                                StatKeys::kTryFidgetRewardedWatchedObjects,
+                                StatKeys::kPlayerPets,
+                                StatKeys::kLastPetIndex}) {
+            SaveInItsFrame(key);
+        }
     }
 
     /// It never falls below its first value.

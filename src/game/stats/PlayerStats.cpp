@@ -9,6 +9,7 @@
 #include "engine/core/Slot.h"
 #include "engine/core/TypeName.h"
 #include "engine/platform/Preferences.h"
+#include "engine/routines/Routines.h"
 #include "game/stats/JsonStat.h"
 #include "sdk/runtime/CoroutineController.h"
 #include "sdk/runtime/ZorbLog.h"
@@ -20,6 +21,7 @@ constexpr float kSaveInterval = 15;  ///< Real seconds.
 
 struct Registry {
     Ref<StatMap> stats;
+    bool isSaveDue = false;  ///< At the end of this frame.
 };
 
 void SaveToPlayerPrefs(const std::string& key, const BaseStat& stat) {
@@ -51,6 +53,15 @@ Routine SavePlayerStatsCoroutine(float seconds) {
     }
 }
 
+/// Late in the frame, so that whatever else the frame changes goes into the same commit.
+void SaveBeforeTheFrameEnds() {
+    if (std::exchange(Slot<Registry>().isSaveDue, true)) return;
+    Routines::After(Owner::Run(), Wait::EndOfFrame(), [] {
+        Slot<Registry>().isSaveDue = false;
+        PlayerStats::SaveDirtyStats();
+    });
+}
+
 void LogMissing(std::string_view key) {
     kLog.Error(fmt::format("{} does NOT exist in DefaultPlayerStats.", key));
 }
@@ -65,6 +76,7 @@ void PlayerStats::Initialize(StatMap& stats) {
         } else {
             SaveToPlayerPrefs(key, *stat);
         }
+        if (stats.IsSavedInItsFrame(key)) stat->Changed.Subscribe(Owner::Run(), [] { SaveBeforeTheFrameEnds(); });
     }
     CoroutineController::StartCoroutine(Owner::Run(), SavePlayerStatsCoroutine(kSaveInterval),
                                         "PlayerStatsSavePlayerStatsCoroutine");

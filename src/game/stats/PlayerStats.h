@@ -6,7 +6,8 @@
 #include "game/stats/StatMap.h"
 
 /// Loads and saves the player's statistics, one preference entry each. Changed ones are written every 15 seconds, and
-/// whenever `SaveDirtyStats` is called. An unknown key or a wrong type is logged and thrown.
+/// whenever `SaveDirtyStats` is called; a change of one that the map saves in its frame has all of them written at the
+/// end of that frame. An unknown key or a wrong type is logged and thrown.
 class PlayerStats {
 public:
     /// Appended to a statistic's key to keep stored text that could not be read.

@@ -13,6 +13,11 @@ BaseStat& StatMap::At(std::string_view key) const {
     throw std::out_of_range("There is no statistic " + std::string(key));
 }
 
+void StatMap::SaveInItsFrame(std::string_view key) {
+    At(key);
+    _savedInTheirFrame.emplace(key);
+}
+
 void StatMap::Insert(Entry entry) {
     if (Find(entry.key)) throw std::invalid_argument("The statistic " + entry.key + " is declared twice");
     _entries.push_back(std::move(entry));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,11 @@ public:
         Insert({std::move(key), std::make_unique<Stat>(std::forward<Args>(args)...)});
     }
 
+    /// Has a change of this statistic saved before its frame ends, rather than at the next save. Throws for an
+    /// unknown key.
+    void SaveInItsFrame(std::string_view key);
+    bool IsSavedInItsFrame(std::string_view key) const { return _savedInTheirFrame.contains(key); }
+
     /// Null for an unknown key.
     BaseStat* Find(std::string_view key) const;
     /// Throws for an unknown key.
@@ -33,4 +39,5 @@ private:
     void Insert(Entry entry);
 
     std::vector<Entry> _entries;
+    std::set<std::string, std::less<>> _savedInTheirFrame;
 };

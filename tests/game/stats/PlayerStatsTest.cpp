@@ -102,15 +102,22 @@ TEST_F(PlayerStatsTest, EveryKindSurvivesARestartInItsStoredForm) {
     EXPECT_TRUE(PlayerData::Stats().At(StatKeys::kTryFidgetItems).IsDirty());
 }
 
-TEST_F(PlayerStatsTest, ChangesAreSavedEveryFifteenRealSeconds) {
+TEST_F(PlayerStatsTest, ChangesAreSavedEveryFifteenRealSecondsAndEarningsWithTheirFrame) {
     Launch();
     StepSeconds(1);
     Time::SetScale(0);
-    PlayerData::SetPlayerLevel(5);
+    PlayerData::SetPopItHandIndex(3);
     StepSeconds(13);
-    EXPECT_EQ(Stored("PlayerLevel"), Value(1));
+    EXPECT_EQ(Stored("PopItHands"), Value(0));
     StepSeconds(2);
+    EXPECT_EQ(Stored("PopItHands"), Value(3));
+
+    PlayerData::SetPlayerLevel(5);
+    PlayerData::SetPopItHandIndex(4);
+    EXPECT_EQ(Stored("PlayerLevel"), Value(1));
+    StepFrames();
     EXPECT_EQ(Stored("PlayerLevel"), Value(5));
+    EXPECT_EQ(Stored("PopItHands"), Value(4)) << "what changed with it goes into the same commit";
 }
 
 TEST_F(PlayerStatsTest, SettingClampsButLoadingDoesNot) {
