@@ -1,8 +1,12 @@
 #include "game/rewards/NimbRewardsController.h"
 
+#include <fmt/format.h>
+
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
+#include "engine/core/Log.h"
 #include "game/data/GameContentTypes.h"
 #include "game/leaderboard/LeaderboardConfig.h"
 #include "game/leaderboard/service/NimbTypeMapper.h"
@@ -36,6 +40,11 @@ void NimbRewardsController::AddRewards(const RewardCollectionDTO& collection) {
     bool added = false;
     for (const RewardDTO& record : collection.rewards) {
         if (!known.insert(record.GetId()).second) continue;
+        if (Inbox().Count() >= kMostUnclaimed) {
+            // Not noted as received, so that the service may offer it again once the player has claimed the rest.
+            Log::Warning(fmt::format("The reward inbox is full and leaves {} and any that follow", record.GetId()));
+            break;
+        }
         Inbox().Add(record);
         data.AddReceivedId(record.GetId());
         added = true;
@@ -52,17 +61,19 @@ void NimbRewardsController::NotifyRewards() {
 }
 
 std::vector<RewardModel> NimbRewardsController::ExtractAndMergeRewards() {
-    const auto descriptorOf = [](const RewardModel& reward) { return reward.CustomReward->GetDescriptor(); };
     std::vector<RewardModel> merged;
+    // By descriptor, so that a long inbox costs no more than its length.
+    std::unordered_map<std::string, std::size_t> indexOfDescriptor;
     for (const RewardDTO& record : Inbox()) {
         const auto reward = NimbTypeMapper::Map<RewardModel>(record);
         if (!reward.Validate()) continue;
 
-        const auto similar = std::ranges::find(merged, descriptorOf(reward), descriptorOf);
-        if (similar == merged.end()) {
+        const auto [similar, isNew] =
+            indexOfDescriptor.try_emplace(reward.CustomReward->GetDescriptor(), merged.size());
+        if (isNew) {
             merged.push_back(reward);
         } else {
-            similar->CustomReward->Merge(*reward.CustomReward);
+            merged[similar->second].CustomReward->Merge(*reward.CustomReward);
         }
     }
     return merged;

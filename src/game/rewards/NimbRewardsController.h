@@ -12,7 +12,10 @@ struct RewardCollectionDTO {
 /// The reward inbox: keeps what the service has granted until the player claims it in a popup.
 class NimbRewardsController {
 public:
-    /// Stores the records whose id has not come before, in the inbox or already claimed.
+    /// No service grants this many at once; more would only bury the game in popups.
+    static constexpr int kMostUnclaimed = 100;
+
+    /// Stores the records whose id has not come before, in the inbox or already claimed, while the inbox has room.
     static void AddRewards(const RewardCollectionDTO& collection);
     static bool HasRewards();
 

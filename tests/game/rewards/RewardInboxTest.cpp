@@ -14,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr char kInboxKey[] = "reward_unclaimedRewards";
 
@@ -110,6 +111,19 @@ TEST_F(RewardInboxTest, ARepeatedRewardIsPaidOnceEvenWhenAKillCutsItsPaymentShor
     }
     PlayerStats::Initialize(PlayerData::Stats());
     EXPECT_EQ(PlayerData::CurrencyAmount(), coins + RoundToInt(*reward));
+}
+
+TEST_F(RewardInboxTest, AFloodOfRewardsStopsAtAFullInboxAndTheRestMayComeAgain) {
+    std::vector<RewardDTO> flood;
+    for (int board = 1; board <= NimbRewardsController::kMostUnclaimed + 50; ++board) {
+        flood.push_back(LeagueRecord(board, board, 1));
+    }
+    for (const std::size_t shown : {NimbRewardsController::kMostUnclaimed, 50}) {
+        NimbGmRewards::PushRewardData(WriteJson(flood));
+        Launch();
+        NimbRewardsController::NotifyRewards();
+        EXPECT_THAT(Claim(1000), SizeIs(shown));
+    }
 }
 
 TEST_F(RewardInboxTest, WhatCannotBeDecodedIsDroppedAndBlocksNothing) {
