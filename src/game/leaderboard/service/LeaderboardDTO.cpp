@@ -43,8 +43,8 @@ static void from_json(const Json& json, LeaderboardRankingDTO& ranking) {
         }
     }
     if (unreadable > 0) {
-        Log::Warning(
-            fmt::format("Leaderboard {} sent {} rows that can not be read", ranking.LeaderBoardId, unreadable));
+        Log::Warning(fmt::format("Leaderboard {} sent rows that can not be read: {} of {}", ranking.LeaderBoardId,
+                                 unreadable, rows.size()));
     }
     // Then again, a board of which nothing can be read is no news, and keeps what the player saw last.
     if (!rows.empty() && ranking.Players.empty()) throw JsonShapeError("Expected a readable row");
