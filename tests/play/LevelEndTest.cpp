@@ -139,6 +139,27 @@ TEST_F(LevelEndTest, WhatALevelPaysIsSavedInTheFrameThatPaysIt) {
     EXPECT_EQ(PlayerData::ClaimedPacksConsecutiveProgress().Count(), packs + 1);
 }
 
+TEST_F(LevelEndTest, AKillWhileTheCoinsFlyOwesThemToTheNextLaunch) {
+    LaunchInLevel("Trade", kNoBoxes);
+    const int coins = PlayerData::CurrencyAmount();
+    const int offer = EndLevel(true);
+    Press("Decline");
+    driver->Step();
+    ASSERT_EQ(PlayerData::PlayerLevel(), 3);
+    ASSERT_EQ(PlayerData::CurrencyAmount(), coins) << "the first coin has landed already";
+
+    // What a kill now would leave: only what has been committed.
+    TemporaryFolder killed;
+    SqliteDatabase(folder.Path() / Game::kSaveFile).Run("VACUUM INTO ?", {(killed.Path() / Game::kSaveFile).string()});
+    Quit();
+    options.dataDir = killed.Path();
+    Restart();
+    EXPECT_EQ(PlayerData::PlayerLevel(), 3);
+    EXPECT_EQ(PlayerData::CurrencyAmount(), coins + offer);
+    Restart();
+    EXPECT_EQ(PlayerData::CurrencyAmount(), coins + offer) << "paid twice";
+}
+
 TEST_F(LevelEndTest, AClosingActionThatThrowsEndsAlone) {
     LaunchInLevel("Trade", kNoPacks);
     bool laterActionRan = false;

@@ -56,6 +56,7 @@ struct Declaration : StatMap {
         Add<ListStat<TryFidgetObjectData>>(StatKeys::kTryFidgetRewardedWatchedObjects);
         Add<ListStat<PetItem>>(StatKeys::kPlayerPets);
         AddCounter(StatKeys::kLastPetIndex, 0);
+        AddCounter(StatKeys::kUnpaidLevelCoins, 0);
 
         // What the player earns or pays for. The service hears of a level at once, and a kill must not part a payment
         // from what it paid for, so these are saved with the frame that changes them.
@@ -81,7 +82,8 @@ struct Declaration : StatMap {
                                 StatKeys::kTryFidgetItems,
                                 StatKeys::kTryFidgetRewardedWatchedObjects,
                                 StatKeys::kPlayerPets,
-                                StatKeys::kLastPetIndex}) {
+                                StatKeys::kLastPetIndex,
+                                StatKeys::kUnpaidLevelCoins}) {
             SaveInItsFrame(key);
         }
     }
@@ -123,6 +125,11 @@ void PlayerData::SetInitialMoneyStatus() {
     if (LastInitialMoney() >= initialMoney) return;
     AddCurrency(std::int64_t{initialMoney} - LastInitialMoney());
     SetLastInitialMoney(initialMoney);
+}
+
+void PlayerData::PayUnpaidLevelCoins() {
+    AddCurrency(UnpaidLevelCoins());
+    SetUnpaidLevelCoins(0);
 }
 
 void PlayerData::SetCurrencyAmount(std::int64_t amount) {

@@ -24,6 +24,9 @@ public:
     /// Once a launch: grants whatever the remote initial money has risen by.
     static void SetInitialMoneyStatus();
 
+    /// Once a launch: pays what a level's end owed when the last run ended before its coins landed.
+    static void PayUnpaidLevelCoins();
+
     static int CurrencyAmount() { return Int(StatKeys::kCurrencyAmount); }
     /// Both saturate, so work an amount out in 64 bits.
     static void SetCurrencyAmount(std::int64_t amount);
@@ -46,6 +49,9 @@ public:
     static void SetIsFirstPlay(bool value) { PlayerStats::Set(StatKeys::kIsFirstPlay, value); }
     static int LastInitialMoney() { return Int(StatKeys::kLastInitialMoney); }
     static void SetLastInitialMoney(int value) { PlayerStats::Set(StatKeys::kLastInitialMoney, value); }
+    /// The coins of a level's end from the moment it raised the level until they land in the counter.
+    static int UnpaidLevelCoins() { return Int(StatKeys::kUnpaidLevelCoins); }
+    static void SetUnpaidLevelCoins(int value) { PlayerStats::Set(StatKeys::kUnpaidLevelCoins, value); }
     static int CurrentPlayerProgressionType() { return Int(StatKeys::kCurrentPlayerProgressionType); }
     static void SetCurrentPlayerProgressionType(int value) {
         PlayerStats::Set(StatKeys::kCurrentPlayerProgressionType, value);

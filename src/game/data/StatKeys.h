@@ -39,4 +39,5 @@ struct StatKeys {
     static constexpr char kTryFidgetRewardedWatchedObjects[] = "TryFidgetRewardedWatchedObjects";
     static constexpr char kPlayerPets[] = "PlayerPets";
     static constexpr char kLastPetIndex[] = "LastPetIndex";
+    static constexpr char kUnpaidLevelCoins[] = "UnpaidLevelCoins";
 };

@@ -119,6 +119,7 @@ void GameController::InitializeGame() {
     _migrationsController->ApplyMigrations();
     PlayerData::SetPlayerInitializeValues();
     PlayerData::SetInitialMoneyStatus();
+    PlayerData::PayUnpaidLevelCoins();
     _starRatioData = GameConfig::GetStarRatioData(GameConfig::StarRatioData());
 
     state.isInitialized = true;

@@ -103,6 +103,7 @@ void GameOverPanel::Claim() {
     AnimateScore(0, nullptr);
     const auto credit = [level = _level] {
         PlayerData::AddCurrency(level->score);
+        PlayerData::SetUnpaidLevelCoins(0);
         if (level->increaseLeaderboardScoreAction)
             level->increaseLeaderboardScoreAction(static_cast<float>(level->score));
     };

@@ -145,9 +145,12 @@ void MultiplyElement::Close(float multiplier) {
     Closed.Raise();
 
     _points *= multiplier;
+    const bool multiplied = multiplier > 1;
+    // The level was raised in this frame, which saves it; the coins land later, and are owed until then.
+    PlayerData::SetUnpaidLevelCoins(TruncateToInt(multiplied ? _points : _victoryPanel->GetEarnedMoney()));
     _setup.inputBlocker->SetActive(true);
     Log::Info("Multiplier is :" + ToText(multiplier));
-    if (multiplier <= 1) return OnClaimButtonClicked();
+    if (!multiplied) return OnClaimButtonClicked();
     _victoryPanel->UpdateScore(TruncateToInt(_points), [this] {
         CoroutineController::DoAfterGivenTime(this, 0.5f, [this] { OnClaimButtonClicked(); });
     });
