@@ -108,4 +108,41 @@ TEST_F(ControlsTest, InputTakesWholeCharactersUpToItsLimitWhileEditing) {
     EXPECT_THAT(results, ElementsAre("<b>é"));
 }
 
+TEST_F(ControlsTest, InputTakesEveryKeystrokeOfAFrameInTheirOrder) {
+    struct Case {
+        const char* start;
+        int limit;
+        const char* keystrokes;  ///< All in one frame; a backspace or line feed is that key.
+        const char* result;
+    };
+    const Case cases[] = {
+        {"", 0, "ab\bcd\b\bé", "aé"},
+        {"Whiskers99", 0, "\b\b\b\b\b\b\b\b", "Wh"},
+        {"abc", 3, "x\by", "aby"},        // The x finds the field full; the backspace then makes room for the y.
+        {"ok", 0, "\b\b\bgo\nzz", "go"},  // What follows Enter is not for the field.
+    };
+    GameObject& field = AddBox(screen, "Field", {{0, 0}, {400, 100}});
+    Text& label = AddArea(field, "Label", {{0, 0}, {400, 100}}).Add<Text>({});
+    TextInput& input = field.Add<TextInput>({.label = label});
+    std::vector<std::string> ended;
+    input.EditingEnded.Subscribe(input, [&](const std::string& text) { ended.push_back(text); });
+
+    for (const Case& test : cases) {
+        input.SetCharacterLimit(test.limit);
+        input.SetText(test.start);
+        Tap({50, 50});
+        for (const char key : std::string_view(test.keystrokes)) {
+            if (key == '\b' || key == '\n') {
+                Input::PressKey(static_cast<Key>(key));
+            } else {
+                Input::Type(std::string(1, key));
+            }
+        }
+        StepFrames();
+        EXPECT_EQ(input.GetText(), test.result) << test.keystrokes;
+        input.EndEditing();
+    }
+    EXPECT_THAT(ended, ElementsAre("aé", "Wh", "aby", "go"));
+}
+
 }  // namespace
