@@ -52,6 +52,29 @@ TEST_F(ScrollViewTest, FlingCoastsToRestEvenWhileTheGameStandsStill) {
     EXPECT_GT(view.Offset(), 500);
 }
 
+TEST_F(ScrollViewTest, ATapStaysWithWhatWasPressedWhileTheContentMovesByItself) {
+    std::vector<std::string> clicked;
+    const auto addCard = [&](const char* name, float top) {
+        Button& card = AddBox(row.GetObject(), name, {{0, top - 200}, {400, top}}).Add<Button>();
+        card.Clicked.Subscribe(card, [&, name] { clicked.emplace_back(name); });
+    };
+    addCard("Top", 3000);
+    addCard("Next", 2800);
+    const Vec2 finger{200, 900};  // Over the top card, until the content is moved.
+
+    Press(finger);
+    view.SetOffset(200);
+    Release();
+    EXPECT_THAT(clicked, ElementsAre("Top"));
+
+    Press(finger);
+    view.SetOffset(0);
+    AddBox(screen, "Popup", {{0, 0}, {400, 1000}});
+    Release();
+    EXPECT_THAT(clicked, ElementsAre("Top")) << "the popup came over the cards";
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ScrollViewTest, SpringsBackFromBothEnds) {
     Drag(900, -80, 10);
     EXPECT_THAT(view.Offset(), testing::AllOf(testing::Lt(-50), testing::Gt(-300)));
