@@ -12,6 +12,7 @@ namespace {
 
 constexpr Color kBarColor = Color::Hex(0x35204F);
 constexpr int kMinimizedFrameRate = 10;
+constexpr int kUnfocusedFrameRate = 2;  ///< The game is paused then, and its picture barely moves.
 constexpr int kLeastFrameRate = 15;
 constexpr int kMostFrameRate = 240;
 
@@ -37,7 +38,7 @@ void Window::PumpEvents() {
 }
 
 void Window::Present() {
-    if (_minimized) return KeepPace(kMinimizedFrameRate);
+    if (_minimized) return Doze(kMinimizedFrameRate);
 
     const Display& display = Platform::Current().display;
     if (std::exchange(_vsync, display.vsync) != display.vsync) SDL_GL_SetSwapInterval(display.vsync);
@@ -51,6 +52,7 @@ void Window::Present() {
     glClear(GL_COLOR_BUFFER_BIT);
     _renderer->CopyFrameTo(box.corner, box.size);
     SDL_GL_SwapWindow(_surface.Handle());
+    if (!Runtime::Current().IsFocused()) return Doze(kUnfocusedFrameRate);
 
     // With vsync the display sets the pace, but a driver may promise it and not wait: hence a limit just above it.
     SDL_DisplayMode mode{};
@@ -112,6 +114,21 @@ Vec2 Window::ToScreen(int x, int y) const {
 
 void Window::ReleasePointer(Vec2 position) {
     if (std::exchange(_pointerHeld, false)) Input::ReleasePointer(position);
+}
+
+void Window::Doze(int framesPerSecond) {
+    using namespace std::chrono;
+    _nextFrame = std::max(_nextFrame + 1'000'000'000ns / framesPerSecond, steady_clock::now());
+    for (SDL_Event event;;) {
+        const auto left = ceil<milliseconds>(_nextFrame - steady_clock::now()).count();
+        if (left <= 0 || !SDL_WaitEventTimeout(&event, static_cast<int>(left))) return;
+        Handle(event);
+        // The pointer passing over the window is no reason to draw; a press, a key or the focus coming back is.
+        if (event.type != SDL_MOUSEMOTION) {
+            _nextFrame = steady_clock::now();
+            return;
+        }
+    }
 }
 
 void Window::KeepPace(int framesPerSecond) {

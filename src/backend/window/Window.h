@@ -15,7 +15,8 @@ public:
 
     /// Call before each frame.
     void PumpEvents();
-    /// Draws and shows the frame, then waits as long as the run's Display asks. Minimised, it only waits.
+    /// Draws and shows the frame, then waits as long as the run's Display asks. Minimised, it only waits; without the
+    /// focus, it waits for a few frames' time. Either wait ends as soon as the player acts or the window comes back.
     void Present();
 
 private:
@@ -24,6 +25,8 @@ private:
     Vec2 ToScreen(int x, int y) const;
     void ReleasePointer(Vec2 position);
     void KeepPace(int framesPerSecond);
+    /// Waits until the next frame is due at that rate, or until an event other than the pointer's passing comes.
+    void Doze(int framesPerSecond);
 
     GlSurface _surface;
     std::optional<Renderer> _renderer;  ///< Made with the first frame, since its shaders are the run's assets.

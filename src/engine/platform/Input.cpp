@@ -1,9 +1,18 @@
 #include "engine/platform/Input.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/Slot.h"
+
+namespace {
+
+bool IsControl(char character) {
+    return static_cast<unsigned char>(character) < ' ' || character == 0x7F;
+}
+
+}  // namespace
 
 Vec2 Input::PointerPosition() {
     return Slot<Input>()._pointer.position;
@@ -38,10 +47,14 @@ void Input::ReleasePointer(Vec2 position) {
     Slot<Input>()._reported.push_back({position, false});
 }
 void Input::PressKey(Key key) {
-    Slot<Input>()._reportedKeyboard.keys.push_back(key);
+    Keyboard& keyboard = Slot<Input>()._reportedKeyboard;
+    keyboard.keys.push_back(key);
+    if (IsControl(static_cast<char>(key))) keyboard.text += static_cast<char>(key);
 }
 void Input::Type(const std::string& text) {
-    Slot<Input>()._reportedKeyboard.text += text;
+    // Bytes of UTF-8 sequences are all above 0x7F, so no character is cut.
+    std::ranges::copy_if(text, std::back_inserter(Slot<Input>()._reportedKeyboard.text),
+                         [](char character) { return !IsControl(character); });
 }
 
 void Input::BeginFrame() {

@@ -17,7 +17,8 @@ public:
     static bool WasPointerPressed();
     static bool WasPointerReleased();
     static bool WasKeyPressed(Key key);
-    /// UTF-8.
+    /// What the keyboard typed in this frame, in the order it came, as UTF-8: the text, and among it the character of
+    /// each press of Backspace, Enter and Escape. A frame may hold many keystrokes, and an editor must take them all.
     static const std::string& TypedText();
 
     // What the platform reports. A frame sees at most one press or release, so that even the quickest tap is whole.
@@ -25,6 +26,7 @@ public:
     static void PressPointer(Vec2 position);
     static void ReleasePointer(Vec2 position);
     static void PressKey(Key key);
+    /// Control characters in it are dropped: they reach the game as keys.
     static void Type(const std::string& text);
 
 private:
@@ -36,7 +38,7 @@ private:
     };
     struct Keyboard {
         std::vector<Key> keys;
-        std::string text;
+        std::string text;  ///< With the editing keys in their places.
     };
 
     void BeginFrame();

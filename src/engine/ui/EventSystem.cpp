@@ -98,5 +98,11 @@ bool EventSystem::EndsInClick(const Press& press) {
         return press.hit->Get<RectTransform>()->Contains(press.event.position);
     }
     const std::vector<Ref<GameObject>> hits = Raycast(press.event.position);
-    return !hits.empty() && press.clickable == NearestWith<IPointerClickHandler>(*hits.front());
+    if (hits.empty()) return false;
+    GameObject& front = *hits.front();
+    if (press.clickable == NearestWith<IPointerClickHandler>(front)) return true;
+    // Content that moved by itself, such as a row gliding to the card just picked, may carry what was pressed away
+    // from under a finger that stayed put: the tap is still for it, unless something else has come over the content.
+    return press.draggable && press.draggable == NearestWith<IDragHandler>(front) &&
+           press.clickable->IsActiveInHierarchy();
 }

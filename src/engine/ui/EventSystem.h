@@ -15,7 +15,8 @@ class GameObject;
 /// - A disabled component gets nothing.
 /// - A drag begins after kDragThreshold, and is reported once in each frame in which the pointer moved. When it
 ///   belongs to another object than the press (a list under its row), the press ends there without a click.
-/// - A click needs the release to be over the same object.
+/// - A click needs the release to be over the same object, or, for one in something that scrolls, over that: the
+///   content may have moved by itself while the finger stayed put.
 class EventSystem {
 public:
     static constexpr float kDragThreshold = 12;

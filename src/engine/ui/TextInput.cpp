@@ -46,10 +46,20 @@ void TextInput::OnDisable() {
     EndEditing();
 }
 
+// Keystrokes count in the order they came: a backspace takes the character typed just before it, and a character
+// that finds the field full is turned away there and then.
 void TextInput::Type() {
+    const auto is = [](char32_t code, Key key) { return code == static_cast<char32_t>(key); };
     std::u32string codes = Utf8::Decode(_text);
-    if (Input::WasKeyPressed(Key::Backspace) && !codes.empty()) codes.pop_back();
-    SetText(Utf8::Encode(codes) + Input::TypedText());
+    for (const char32_t code : Utf8::Decode(Input::TypedText())) {
+        if (is(code, Key::Enter) || is(code, Key::Escape)) break;  // What follows is not for this field.
+        if (is(code, Key::Backspace)) {
+            if (!codes.empty()) codes.pop_back();
+        } else if (_setup.characterLimit <= 0 || std::ssize(codes) < _setup.characterLimit) {
+            codes.push_back(code);
+        }
+    }
+    SetText(Utf8::Encode(codes));
 }
 
 void TextInput::ShowText() {

@@ -52,6 +52,29 @@ TEST_F(ScrollViewTest, FlingCoastsToRestEvenWhileTheGameStandsStill) {
     EXPECT_GT(view.Offset(), 500);
 }
 
+TEST_F(ScrollViewTest, ATapStaysWithWhatWasPressedWhileTheContentMovesByItself) {
+    std::vector<std::string> clicked;
+    const auto addCard = [&](const char* name, float top) {
+        Button& card = AddBox(row.GetObject(), name, {{0, top - 200}, {400, top}}).Add<Button>();
+        card.Clicked.Subscribe(card, [&, name] { clicked.emplace_back(name); });
+    };
+    addCard("Top", 3000);
+    addCard("Next", 2800);
+    const Vec2 finger{200, 900};  // Over the top card, until the content is moved.
+
+    Press(finger);
+    view.SetOffset(200);
+    Release();
+    EXPECT_THAT(clicked, ElementsAre("Top"));
+
+    Press(finger);
+    view.SetOffset(0);
+    AddBox(screen, "Popup", {{0, 0}, {400, 1000}});
+    Release();
+    EXPECT_THAT(clicked, ElementsAre("Top")) << "the popup came over the cards";
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ScrollViewTest, SpringsBackFromBothEnds) {
     Drag(900, -80, 10);
     EXPECT_THAT(view.Offset(), testing::AllOf(testing::Lt(-50), testing::Gt(-300)));
@@ -106,6 +129,43 @@ TEST_F(ControlsTest, InputTakesWholeCharactersUpToItsLimitWhileEditing) {
     Input::PressKey(Key::Backspace);
     Tap({900, 900});
     EXPECT_THAT(results, ElementsAre("<b>é"));
+}
+
+TEST_F(ControlsTest, InputTakesEveryKeystrokeOfAFrameInTheirOrder) {
+    struct Case {
+        const char* start;
+        int limit;
+        const char* keystrokes;  ///< All in one frame; a backspace or line feed is that key.
+        const char* result;
+    };
+    const Case cases[] = {
+        {"", 0, "ab\bcd\b\bé", "aé"},
+        {"Whiskers99", 0, "\b\b\b\b\b\b\b\b", "Wh"},
+        {"abc", 3, "x\by", "aby"},        // The x finds the field full; the backspace then makes room for the y.
+        {"ok", 0, "\b\b\bgo\nzz", "go"},  // What follows Enter is not for the field.
+    };
+    GameObject& field = AddBox(screen, "Field", {{0, 0}, {400, 100}});
+    Text& label = AddArea(field, "Label", {{0, 0}, {400, 100}}).Add<Text>({});
+    TextInput& input = field.Add<TextInput>({.label = label});
+    std::vector<std::string> ended;
+    input.EditingEnded.Subscribe(input, [&](const std::string& text) { ended.push_back(text); });
+
+    for (const Case& test : cases) {
+        input.SetCharacterLimit(test.limit);
+        input.SetText(test.start);
+        Tap({50, 50});
+        for (const char key : std::string_view(test.keystrokes)) {
+            if (key == '\b' || key == '\n') {
+                Input::PressKey(static_cast<Key>(key));
+            } else {
+                Input::Type(std::string(1, key));
+            }
+        }
+        StepFrames();
+        EXPECT_EQ(input.GetText(), test.result) << test.keystrokes;
+        input.EndEditing();
+    }
+    EXPECT_THAT(ended, ElementsAre("aé", "Wh", "aby", "go"));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "engine/ui/RectTransform.h"
 #include "game/tryfidgets/panel/TryFidgetsItemPanelController.h"
+#include "game/tryfidgets/toys/SpinnerBehaviour.h"
 #include "play/tryfidgets/SandboxTest.h"
 
 namespace {
@@ -67,6 +69,27 @@ TEST_F(SandboxCatalogueTest, CountedVideosAddUpAcrossRestarts) {
     Press("Watch");
     EXPECT_TRUE(driver->WaitUntil([] { return Owns(1); }));
     EXPECT_EQ(PlayerData::TryFidgetRewardedWatchedObjects().Count(), 0);
+}
+
+TEST_F(SandboxCatalogueTest, ABoughtToyCanBePickedAndSoCanACardThatTheRowCarriesAway) {
+    LaunchInSandbox();
+    driver->SetOnline(false);  // So that no interstitial comes over the cards.
+    OpenTab("TabSpinners");
+    const auto toy = [] { return Scene::Find<SpinnerBehaviour>()->GetObject().Name(); };
+    PlayerData::SetCurrencyAmount(2400);
+    const Vec2 lock = *driver->FindTarget("Buy");
+    driver->Tap(lock);
+    ASSERT_EQ(CardNames(4), (Names{"Batman", "Circular", "Dolar", "Flower"}));
+    ASSERT_TRUE(Owns(3));
+    driver->Tap(lock);
+    EXPECT_EQ(toy(), "Flower");
+
+    // Picking the flower glides the row to it, and the card pressed meanwhile slides from under the finger.
+    const Rect circular = Cards()[1]->GetObject().Get<RectTransform>()->WorldRect();
+    driver->Down({circular.max.x - 30, circular.Center().y});
+    driver->Step(2);
+    driver->Up();
+    EXPECT_EQ(toy(), "Circular");
 }
 
 }  // namespace
