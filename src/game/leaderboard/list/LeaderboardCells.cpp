@@ -6,6 +6,7 @@
 #include "game/leaderboard/LeaderboardDataUlmar.h"
 #include "game/leaderboard/ProfileController.h"
 #include "game/leaderboard/screens/LeaderboardProfileInfoOverlay.h"
+#include "sdk/gamemaster/PlayerNames.h"
 #include "sdk/gamemaster/ZorbGm.h"
 #include "sdk/navigation/Nav.h"
 
@@ -33,7 +34,7 @@ void LeaderboardPlayerCellElementUlmar::OnClick() {
 }
 
 void LeaderboardPlayerCellElementUlmar::HandleView() {
-    _setup.nameText->SetText(_data.PlayerName);
+    _setup.nameText->SetText(PlayerNames::Fit(_data.PlayerName));
     _setup.rankText->SetText(std::to_string(_data.PlayerRank) + ".");
     _setup.scoreText->SetFontSize(_data.PlayerScore < 100'000 ? 25 : 20);
     _setup.scoreText->SetText(Extensions::Beautify(Extensions::Scientify(_data.PlayerScore)));
