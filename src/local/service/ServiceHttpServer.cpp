@@ -111,6 +111,10 @@ public:
         new_task_queue = [] { return new httplib::ThreadPool(ServiceHttpServer::kConnectionsAtOnce); };
     }
 
+    /// The library listens with room for 5 connections that wait to be accepted. A burst of more would have the
+    /// rest retry after a second or more.
+    void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
     /// Cuts the connections that are open, rather than wait for their deadlines.
     void Stop() {
         stop();
@@ -171,6 +175,7 @@ ServiceHttpServer::ServiceHttpServer(Setup setup)
         throw std::runtime_error("Can't listen on " + Url());
     }
     if (_setup.port < 0) throw std::runtime_error("Can't listen on " + _setup.host);
+    static_cast<DeadlineServer&>(*_server).WidenBacklog();
 
     _listener = std::thread([this] { _server->listen_after_bind(); });
     while (!_server->is_running()) std::this_thread::yield();  // A stop before this would be missed.
