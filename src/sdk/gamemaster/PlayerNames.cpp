@@ -4,9 +4,10 @@
 
 #include "engine/ui/text/Utf8.h"
 
-std::string PlayerNames::Fit(std::string_view name) {
+std::string PlayerNames::Fit(std::string_view name, int longest) {
+    const auto kept = static_cast<std::size_t>(std::max(longest, 1));
     std::u32string codes = Utf8::Decode(name);
     std::erase_if(codes, [](char32_t code) { return code < ' ' || code == 0x7F; });
-    if (codes.size() > kLongest) codes.replace(kLongest - 1, std::u32string::npos, U"\u2026");
+    if (codes.size() > kept) codes.replace(kept - 1, std::u32string::npos, U"\u2026");
     return Utf8::Encode(codes);
 }

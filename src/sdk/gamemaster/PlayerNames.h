@@ -8,7 +8,7 @@ struct PlayerNames {
     /// Characters of a name: what the name field takes, what the service keeps, and what fits a leaderboard row.
     static constexpr int kLongest = 16;
 
-    /// The name as a name field would take it: no control characters, and at most kLongest characters, the last
+    /// The name as a name field would take it: no control characters, and at most `longest` characters, the last
     /// of them an ellipsis when some had to go.
-    static std::string Fit(std::string_view name);
+    static std::string Fit(std::string_view name, int longest = kLongest);
 };

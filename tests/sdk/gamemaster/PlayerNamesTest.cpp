@@ -16,6 +16,7 @@ TEST(PlayerNamesTest, ANameIsCutToWhatTheFieldTakesWithAnEllipsis) {
         {"Bad\xff", "Bad\ufffd"},
     };
     for (const auto& [name, shown] : cases) EXPECT_EQ(PlayerNames::Fit(name), shown) << name;
+    EXPECT_EQ(PlayerNames::Fit("Swapsies", 5), "Swap\u2026") << "where a row has less room";
 }
 
 }  // namespace

@@ -12,6 +12,17 @@
 
 namespace {
 
+/// A name so wide that it would have to shrink below three quarters of its size to fit its row gives up letters
+/// instead.
+void ShowName(Text& text, const std::string& name) {
+    constexpr float kLeastScale = 0.75f;
+    const float room = text.GetRectTransform().Width() / kLeastScale;
+    int letters = PlayerNames::kLongest;
+    do {
+        text.SetText(PlayerNames::Fit(name, letters--));
+    } while (text.PreferredSize().x > room && letters > 1);
+}
+
 SpritePtr OwnAvatar() {
     return ProfileController::Instance()->ProfileImages().Item(LeaderboardDataUlmar::Instance().ProfilePicture());
 }
@@ -34,7 +45,7 @@ void LeaderboardPlayerCellElementUlmar::OnClick() {
 }
 
 void LeaderboardPlayerCellElementUlmar::HandleView() {
-    _setup.nameText->SetText(PlayerNames::Fit(_data.PlayerName));
+    ShowName(*_setup.nameText, _data.PlayerName);
     _setup.rankText->SetText(std::to_string(_data.PlayerRank) + ".");
     _setup.scoreText->SetFontSize(_data.PlayerScore < 100'000 ? 25 : 20);
     _setup.scoreText->SetText(Extensions::Beautify(Extensions::Scientify(_data.PlayerScore)));
