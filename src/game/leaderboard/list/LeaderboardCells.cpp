@@ -16,11 +16,10 @@ namespace {
 /// instead.
 void ShowName(Text& text, const std::string& name) {
     constexpr float kLeastScale = 0.75f;
-    const float room = text.GetRectTransform().Width() / kLeastScale;
     int letters = PlayerNames::kLongest;
     do {
         text.SetText(PlayerNames::Fit(name, letters--));
-    } while (text.PreferredSize().x > room && letters > 1);
+    } while (text.Layout().extent.x < kLeastScale * text.PreferredSize().x && letters > 1);
 }
 
 SpritePtr OwnAvatar() {
