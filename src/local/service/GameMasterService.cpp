@@ -18,7 +18,6 @@ namespace {
 constexpr char kReturnCode[] = "ServerReturnCode";
 constexpr int kAccepted = 0;
 constexpr int kRefusedForGood = 1;  ///< The client would take -1 as "try again".
-constexpr std::size_t kLongestDeviceId = 200;
 
 struct ReportPath {
     std::string_view path;
@@ -118,7 +117,7 @@ GameMasterService::Answer GameMasterService::Read(const ServiceRequest& request)
     if (request.path == "/tracker/initialize") {
         const RequestForm form = PostedForm(request);
         CheckAccount(form);
-        const std::string& deviceId = form.Text("deviceId", kLongestDeviceId);
+        const std::string& deviceId = form.Text("deviceId", ServiceLimits::kLongestDeviceId);
         if (deviceId.empty()) RequestForm::Refuse("deviceId");
         return [this, deviceId] { return Initialize(deviceId); };
     }
