@@ -13,4 +13,5 @@ struct ServiceLimits {
     static constexpr std::size_t kLongestName = 64;        ///< Bytes of a step name, session key or device model.
     static constexpr int kMostStepTotals = 2000;  ///< For each player: a step's wins are one, its losses another.
     static constexpr int kMostDeviceModels = 1000;
+    static constexpr std::size_t kMostUnconfirmedSessions = 1000;  ///< For each player.
 };

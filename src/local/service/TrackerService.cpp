@@ -45,8 +45,10 @@ T JsonField(const RequestForm& form, const char* name) {
     return std::move(*value);
 }
 
+constexpr char kUnconfirmed[] = "session/";
+
 std::string UnconfirmedKey(const std::string& sessionKey) {
-    return "session/" + PercentEncode(sessionKey);
+    return kUnconfirmed + PercentEncode(sessionKey);
 }
 
 std::string StepTotal(const ReportedStep& step) {
@@ -54,6 +56,13 @@ std::string StepTotal(const ReportedStep& step) {
 }
 
 }  // namespace
+
+TrackerService::TrackerService(Preferences& store) : _store(store), _players(store) {
+    const Preferences::Values& values = store.All();
+    for (auto at = values.lower_bound(kUnconfirmed); at != values.end() && at->first.starts_with(kUnconfirmed); ++at) {
+        if (const auto* player = std::get_if<std::int64_t>(&at->second)) ++_unconfirmed[*player];
+    }
+}
 
 TrackerService::Change TrackerService::UpdateSessionData(const RequestForm& form) {
     const std::int64_t player = form.Long("playerId");
@@ -68,9 +77,17 @@ TrackerService::Change TrackerService::UpdateSessionData(const RequestForm& form
     }
     return [this, player, sessions = std::move(sessions)] {
         _players.Check(player);
+        std::set<std::string> newKeys;
+        for (const ReadSession& session : sessions) {
+            if (!_store.Has(UnconfirmedKey(session.key))) newKeys.insert(session.key);
+        }
+        if (_unconfirmed[player] + newKeys.size() > ServiceLimits::kMostUnconfirmedSessions) {
+            throw RequestRefused(ServiceReply::kForbidden, "This player has too many sessions to confirm");
+        }
         for (const ReadSession& session : sessions) {
             if (_store.Has(UnconfirmedKey(session.key))) continue;
             _store.SetLong(UnconfirmedKey(session.key), player);
+            ++_unconfirmed[player];
             AddTo(player, kSecondsPlayed, session.seconds);
             AddTo(player, kAdViews, session.adViews);
         }
@@ -79,7 +96,12 @@ TrackerService::Change TrackerService::UpdateSessionData(const RequestForm& form
 
 TrackerService::Change TrackerService::ConfirmSessionData(const RequestForm& form) {
     return [this, keys = Split(form.Text("keys"), ',')] {
-        for (const std::string& key : keys) _store.Delete(UnconfirmedKey(key));
+        for (const std::string& key : keys) {
+            if (!_store.Has(UnconfirmedKey(key))) continue;
+            std::size_t& count = _unconfirmed[_store.GetLong(UnconfirmedKey(key))];
+            count -= count > 0;
+            _store.Delete(UnconfirmedKey(key));
+        }
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,7 @@ class TrackerService {
 public:
     using Change = std::function<void()>;
 
-    explicit TrackerService(Preferences& store) : _store(store), _players(store) {}
+    explicit TrackerService(Preferences& store);
 
     /// A session counts once, however often it is sent before its key is confirmed.
     Change UpdateSessionData(const RequestForm& form);
@@ -38,4 +39,5 @@ private:
 
     Preferences& _store;
     ServicePlayers _players;
+    std::map<std::int64_t, std::size_t> _unconfirmed;  ///< How many sessions of each player wait to be confirmed.
 };

@@ -25,6 +25,13 @@ Json Inner(const Json& text) {
     return ParseJson(text.get<std::string>()).value();
 }
 
+/// A session report of so many sessions, with keys counted from `first`.
+std::string Sessions(int count, int first = 0) {
+    Json sessions = Json::array();
+    for (int key = first; key < first + count; ++key) sessions.push_back({{"k", std::to_string(key)}, {"d", 1}});
+    return WriteJson({{"impressionDataList", sessions}});
+}
+
 /// A progress report of so many steps, whose names are so long.
 std::string Steps(int count, std::size_t nameLength) {
     Json steps = Json::array();
@@ -126,6 +133,7 @@ TEST_F(GameMasterServiceTest, RefusesWhatIsMalformedAndChangesNothing) {
           tracked +
               EncodeForm({{"sessionData", R"({"impressionDataList":[{"k":")" + std::string(65, 'k') + R"("}]})"}})},
          400},
+        {{"POST", "/tracker/updateSessionData", tracked + EncodeForm({{"sessionData", Sessions(1001)}})}, 403},
         {{"POST", "/leaderboard/refreshLeaderboardData",
           ranked + EncodeForm({{"lbPlayerData", profile.substr(0, profile.size() - 1) + R"(,"x":")" +
                                                     std::string(ServiceLimits::kLongestProfile, 'x') + "\"}"}})},
@@ -146,6 +154,19 @@ TEST_F(GameMasterServiceTest, ASessionThatIsSentAgainCountsOnce) {
     Post("/tracker/updateSessionData", report);
     Post("/tracker/updateSessionData", report);
     EXPECT_EQ(store.GetLong("player/" + player + "/secondsPlayed"), 30);
+}
+
+TEST_F(GameMasterServiceTest, SessionsThatAreConfirmedMakeRoomForMore) {
+    Initialize();
+    const std::string report = kAccount + "playerId=" + player + "&sessionData=";
+    Post("/tracker/updateSessionData", report + Sessions(1000));
+    EXPECT_EQ(service.Handle({"POST", "/tracker/updateSessionData", report + Sessions(1, 1000)}).status, 403);
+
+    std::string keys = "0";
+    for (int key = 1; key < 1000; ++key) keys += "," + std::to_string(key);
+    Post("/tracker/updateSessionDataSuccess", kAccount + "keys=" + keys);
+    Post("/tracker/updateSessionData", report + Sessions(1000, 1000));
+    EXPECT_EQ(store.GetLong("player/" + player + "/secondsPlayed"), 2000);
 }
 
 TEST_F(GameMasterServiceTest, RankingsAreWholeOrderedAndHoldTheCaller) {
