@@ -47,7 +47,7 @@ void AddressOf(socket_t socket, bool isPeer, std::string& ip, int& port) {
     ip = text.data();
 }
 
-/// A connection whose request must have arrived by a deadline. The library's own waits only for each piece, so a
+/// A connection whose request must have arrived by a deadline. The library's own time-out is for each read, so a
 /// client that trickles a byte at a time would hold a thread for as long as it liked.
 class DeadlineStream : public httplib::Stream {
 public:
