@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "game/data/PlayerData.h"
 #include "game/leaderboard/LeaderboardControllerUlmar.h"
 #include "game/leaderboard/LeaderboardDataUlmar.h"
@@ -111,6 +112,29 @@ TEST_F(LeaderboardScreensTest, AListOfAnyLengthKeepsAScreenfulOfCells) {
     const auto few = cellsAfterScrolling(50);
     EXPECT_LE(few, 11u);
     EXPECT_LE(cellsAfterScrolling(10'000), few);
+}
+
+TEST_F(LeaderboardScreensTest, ANameFromElsewhereIsCutToItsRowAndStaysReadable) {
+    LaunchInLevel("Trade");
+    GameObject& canvas = NewCanvas();
+    auto& list = LeaderboardViews::AddList(canvas, Place::Sized({900, 1080}));
+    LeaderboardParams board = League(50, 10);
+    board.LeaderboardEntryData[9].PlayerName = std::string(60, 'W');
+    board.LeaderboardEntryData[11].PlayerName = "Pip";
+    list.Initialize(LeaderboardViews::BuildRow, board, true);
+    driver->Step();
+
+    const auto nameOfRow = [&](const std::string& start) -> const Text& {
+        for (const auto& text : canvas.GetAllInChildren<Text>()) {
+            if (text->GetText().starts_with(start)) return *text;
+        }
+        throw std::out_of_range("No row shows " + start);
+    };
+    const Text& cut = nameOfRow("WWW");
+    EXPECT_TRUE(cut.GetText().ends_with("\u2026")) << cut.GetText();
+    EXPECT_LE(cut.Layout().extent.x, cut.GetRectTransform().Width());
+    EXPECT_GE(cut.Layout().size, 0.75f * nameOfRow("Pip").Layout().size);
+    canvas.DestroyImmediate();
 }
 
 TEST_F(LeaderboardScreensTest, TheClimbAlwaysEndsAtTheNewRankAndClosesOnlyItself) {

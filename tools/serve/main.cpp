@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include <malloc.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 
 #include "backend/storage/SqlitePreferences.h"
@@ -28,6 +30,8 @@ sigset_t HoldBackStopSignals() {
 }
 
 void Serve(const ServeOptions& options) {
+    // Else each of the server's many threads keeps a heap of its own, as large as the largest request it has read.
+    mallopt(M_ARENA_MAX, 2);
     const sigset_t stopSignals = HoldBackStopSignals();
     const std::string settings = GameMasterService::ReadSettings(options.settingsFile);
     const SystemClock clock;

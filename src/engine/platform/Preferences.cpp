@@ -10,6 +10,12 @@ const T* Preferences::Find(std::string_view key) const {
     return found == _values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+std::size_t Preferences::SizeOf(std::string_view key, const Value& value) {
+    constexpr std::size_t kEntryCost = 128;  // The map's node, the value's variant and what the heap adds.
+    const auto* text = std::get_if<std::string>(&value);
+    return kEntryCost + key.size() + (text ? text->size() : 0);
+}
+
 Preferences& Preferences::Current() {
     return Platform::Current().preferences;
 }
@@ -35,11 +41,16 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 void Preferences::Delete(std::string_view key) {
-    if (_values.erase(std::string(key))) _changedKeys.emplace(key);
+    const auto found = _values.find(key);
+    if (found == _values.end()) return;
+    _storedBytes -= SizeOf(key, found->second);
+    _values.erase(found);
+    _changedKeys.emplace(key);
 }
 
 void Preferences::Wipe() {
     _wiped = true;
+    _storedBytes = 0;
     for (const auto& [key, value] : std::exchange(_values, {})) _changedKeys.insert(key);
 }
 
@@ -50,10 +61,18 @@ bool Preferences::Commit() {
     return !_isFailing;
 }
 
+void Preferences::Load(Values values) {
+    _values = std::move(values);
+    _storedBytes = 0;
+    for (const auto& [key, value] : _values) _storedBytes += SizeOf(key, value);
+}
+
 void Preferences::Set(std::string_view key, Value value) {
     if (_wiped) return;
     const auto [entry, isNew] = _values.try_emplace(std::string(key));
     if (!isNew && entry->second == value) return;
+    if (!isNew) _storedBytes -= SizeOf(key, entry->second);
+    _storedBytes += SizeOf(key, value);
     entry->second = std::move(value);
     _changedKeys.emplace(key);
 }

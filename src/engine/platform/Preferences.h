@@ -37,6 +37,8 @@ public:
     /// Deletes everything, and from then on takes nothing new: the game is to quit and start afresh.
     void Wipe();
     const Values& All() const { return _values; }
+    /// Roughly what the values take in memory: their keys and texts, and an allowance for each entry.
+    std::size_t StoredBytes() const { return _storedBytes; }
 
     /// Makes all changes durable as one, and tells whether they now are. The runtime calls it once a frame, or once
     /// a second while it fails; what fails stays pending, to be tried again with whatever has changed since.
@@ -49,7 +51,7 @@ public:
 
 protected:
     /// Starts from what was stored.
-    void Load(Values values) { _values = std::move(values); }
+    void Load(Values values);
     /// Writes these keys as All() has them, deleting those it lacks: all of them, or none and false.
     virtual bool Write(const std::set<std::string>& /*changedKeys*/) { return true; }
 
@@ -57,8 +59,10 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
+    static std::size_t SizeOf(std::string_view key, const Value& value);
 
     Values _values;
+    std::size_t _storedBytes = 0;
     std::set<std::string> _changedKeys;
     bool _wiped = false;
     bool _isFailing = false;

@@ -6,13 +6,15 @@
 #include "game/leaderboard/model/LeaderboardInfo.h"
 #include "game/leaderboard/model/LeaderboardProfile.h"
 #include "game/stats/ObservableDict.h"
+#include "sdk/gamemaster/PlayerNames.h"
 
 struct PlayerIconContainer;
 
 /// The player as the leaderboards know them. A name and an avatar that were never chosen follow from the player id.
 class LeaderboardDataUlmar : public Singleton<LeaderboardDataUlmar> {
 public:
-    static constexpr int kMaxNameLength = 17;
+    /// What the name generator is given: its names are shorter than this.
+    static constexpr int kMaxNameLength = PlayerNames::kLongest + 1;
 
     /// The current board id of each mode. It is not stored.
     ObservableDict<LeaderboardMode, int>& LeagueIds() { return _leagueIds; }

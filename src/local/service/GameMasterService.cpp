@@ -1,5 +1,6 @@
 #include "local/service/GameMasterService.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +10,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Preferences.h"
 #include "local/service/RequestForm.h"
+#include "local/service/ServiceLimits.h"
 #include "sdk/gamemaster/ZorbGmHelper.h"
 
 namespace {
@@ -16,11 +18,10 @@ namespace {
 constexpr char kReturnCode[] = "ServerReturnCode";
 constexpr int kAccepted = 0;
 constexpr int kRefusedForGood = 1;  ///< The client would take -1 as "try again".
-constexpr std::size_t kLongestDeviceId = 200;
 
 struct ReportPath {
     std::string_view path;
-    void (TrackerService::*take)(const RequestForm&);
+    TrackerService::Change (TrackerService::*read)(const RequestForm&);
 };
 
 constexpr ReportPath kReportPaths[] = {
@@ -37,8 +38,11 @@ constexpr ReportPath kReportPaths[] = {
 
 struct LeaderboardPath {
     std::string_view path;
-    Json (LeaderboardService::*answer)(const RequestForm&);
+    LeaderboardService::Answer (LeaderboardService::*read)(const RequestForm&);
 };
+
+/// Those that a full store still answers.
+constexpr std::string_view kPathsThatAddNothing[] = {"/getServerTime", "/tracker/updateSessionDataSuccess"};
 
 constexpr LeaderboardPath kLeaderboardPaths[] = {
     {"/leaderboard/refreshLeaderboardData", &LeaderboardService::Refresh},
@@ -84,8 +88,17 @@ GameMasterService::GameMasterService(Setup setup)
 
 ServiceReply GameMasterService::Handle(const ServiceRequest& request) {
     try {
-        const Json reply = Route(request);
-        _setup.store.Commit();
+        const Answer answer = Read(request);
+        Json reply;
+        {
+            const std::lock_guard lock(_turn);
+            if (_setup.store.StoredBytes() > ServiceLimits::kMostStoredBytes &&
+                std::ranges::count(kPathsThatAddNothing, request.path) == 0) {
+                throw RequestRefused(ServiceReply::kStoreFull, "The service has no room for more");
+            }
+            reply = answer();
+            _setup.store.Commit();
+        }
         return {.body = WriteJson(reply)};
     } catch (const RequestRefused& refusal) {
         return {.status = refusal.Status(),
@@ -93,34 +106,41 @@ ServiceReply GameMasterService::Handle(const ServiceRequest& request) {
     }
 }
 
-Json GameMasterService::Route(const ServiceRequest& request) {
+GameMasterService::Answer GameMasterService::Read(const ServiceRequest& request) {
+    if (request.body.size() > ServiceLimits::kLargestRequest) {
+        throw RequestRefused(ServiceReply::kTooLarge, "The request is too large");
+    }
     if (request.path == "/getServerTime") {
         CheckMethod(request, "GET");
-        return {{"timestamp", ToText(_setup.clock.UtcNow().UnixMilliseconds())}};
+        return [this] { return Json{{"timestamp", ToText(_setup.clock.UtcNow().UnixMilliseconds())}}; };
     }
-    if (request.path == "/tracker/initialize") return Initialize(PostedForm(request));
+    if (request.path == "/tracker/initialize") {
+        const RequestForm form = PostedForm(request);
+        CheckAccount(form);
+        const std::string& deviceId = form.Text("deviceId", ServiceLimits::kLongestDeviceId);
+        if (deviceId.empty()) RequestForm::Refuse("deviceId");
+        return [this, deviceId] { return Initialize(deviceId); };
+    }
 
-    for (const auto& [path, take] : kReportPaths) {
+    for (const auto& [path, read] : kReportPaths) {
         if (request.path != path) continue;
         const RequestForm form = PostedForm(request);
         CheckAccount(form);
-        (_tracker.*take)(form);
-        return {{kReturnCode, kAccepted}};
+        return [change = (_tracker.*read)(form)] {
+            change();
+            return Json{{kReturnCode, kAccepted}};
+        };
     }
-    for (const auto& [path, answer] : kLeaderboardPaths) {
+    for (const auto& [path, read] : kLeaderboardPaths) {
         if (request.path != path) continue;
         const RequestForm form = PostedForm(request);
         CheckGameId(form);  // These requests carry no secret key.
-        return (_leaderboards.*answer)(form);
+        return (_leaderboards.*read)(form);
     }
     throw RequestRefused(ServiceReply::kNotFound, "No such path");
 }
 
-Json GameMasterService::Initialize(const RequestForm& form) {
-    CheckAccount(form);
-    const std::string& deviceId = form.Text("deviceId");
-    if (deviceId.empty() || deviceId.size() > kLongestDeviceId) RequestForm::Refuse("deviceId");
-
+Json GameMasterService::Initialize(const std::string& deviceId) {
     const std::int64_t playerId = ServicePlayers(_setup.store).IdOfDevice(deviceId);
     const Json gameSettings = {{"trackProgress", true}, {"liveTuneEnabled", false}, {"leaderboardEnabled", true}};
     Json reply = {{kReturnCode, kAccepted},

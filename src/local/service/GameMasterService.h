@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <string>
 
 #include "engine/core/JsonFwd.h"
@@ -11,6 +13,9 @@
 
 /// Stands in for the game-master service: turns a request into a reply. It needs no run of the game, and knows nothing
 /// of how requests travel; see LocalHttpClient and ServiceHttpServer for that.
+///
+/// Requests may come from several threads. Each is read (decoded, checked and parsed) on its own, and then applied to
+/// the store one at a time.
 class GameMasterService {
 public:
     struct Setup {
@@ -29,12 +34,16 @@ public:
     ServiceReply Handle(const ServiceRequest& request);
 
 private:
-    Json Route(const ServiceRequest& request);
-    Json Initialize(const RequestForm& form);
+    /// What a request does to the store, and its reply.
+    using Answer = std::function<Json()>;
+
+    Answer Read(const ServiceRequest& request);
+    Json Initialize(const std::string& deviceId);
     void CheckGameId(const RequestForm& form) const;
     void CheckAccount(const RequestForm& form) const;
 
     Setup _setup;
+    std::mutex _turn;  ///< Held while an answer runs.
     TrackerService _tracker;
     LeaderboardService _leaderboards;
 };

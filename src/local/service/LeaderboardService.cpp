@@ -9,11 +9,12 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Preferences.h"
 #include "local/service/RequestForm.h"
+#include "local/service/ServiceLimits.h"
+#include "sdk/gamemaster/PlayerNames.h"
 
 namespace {
 
 constexpr int kLeaderboardSource = 1;
-constexpr std::size_t kLongestProfile = 1024;
 constexpr char kLastBoardIdKey[] = "lastBoardId";
 constexpr char kProfile[] = "profile";
 constexpr char kRewards[] = "rewards";
@@ -30,14 +31,15 @@ struct SentProfile {
 
 void from_json(const Json& json, SentProfile& profile) {
     const JsonRecord record(json);
-    profile.text = Rivals::ProfileText(record.Require<std::string>("playerName"), record.Require<std::string>("region"),
-                                       record.Require<int>("profilePicture"));
+    profile.text = Rivals::ProfileText(PlayerNames::Fit(record.Require<std::string>("playerName")),
+                                       record.Require<std::string>("region"), record.Require<int>("profilePicture"));
 }
 
 /// Other players are sent this text, so it is checked and written anew.
 std::string ProfileField(const RequestForm& form, const char* name) {
-    const std::optional<SentProfile> profile = JsonRecord::Parse<SentProfile>(form.Text(name));
-    if (!profile || profile->text.size() > kLongestProfile) RequestForm::Refuse(name);
+    const std::optional<SentProfile> profile =
+        JsonRecord::Parse<SentProfile>(form.Text(name, ServiceLimits::kLongestProfile));
+    if (!profile) RequestForm::Refuse(name);
     return profile->text;
 }
 
@@ -50,33 +52,42 @@ Json LeaderboardService::Introduce(std::int64_t playerId) {
     return {{"leaderboards", WriteJson(Describe(boards))}, {"rewards", WriteJson(rewards)}};
 }
 
-Json LeaderboardService::Refresh(const RequestForm& form) {
-    const std::int64_t player = _players.Caller(form);
+LeaderboardService::Answer LeaderboardService::Refresh(const RequestForm& form) {
+    const std::int64_t player = form.Long("playerId");
     if (form.Has("leaderboards")) form.Ints("leaderboards");  // Checked, though all three modes are answered anyway.
-    _setup.store.SetString(ServicePlayers::Key(player, kProfile), ProfileField(form, "lbPlayerData"));
-
-    ForgetOfferedRewards(player);
-    Json reply = Introduce(player);
-    ForgetOfferedRewards(player);
-    return reply;
+    return [this, player, profile = ProfileField(form, "lbPlayerData")] {
+        _players.Check(player);
+        _setup.store.SetString(ServicePlayers::Key(player, kProfile), profile);
+        ForgetOfferedRewards(player);
+        Json reply = Introduce(player);
+        ForgetOfferedRewards(player);
+        return reply;
+    };
 }
 
-Json LeaderboardService::GetRankings(const RequestForm& form) {
-    const std::int64_t player = _players.Caller(form);
-    const std::vector<int> ids = form.Ints("leaderboards");
-
-    ForgetOfferedRewards(player);
-    Json rankings = Json::array();
-    for (const ServiceBoard& board : LiveBoards(player, ids)) rankings.push_back(RankingOf(board));
-    return rankings;
+LeaderboardService::Answer LeaderboardService::GetRankings(const RequestForm& form) {
+    const std::int64_t player = form.Long("playerId");
+    return [this, player, ids = form.Ints("leaderboards")] {
+        _players.Check(player);
+        ForgetOfferedRewards(player);
+        Json rankings = Json::array();
+        for (const ServiceBoard& board : LiveBoards(player, ids)) rankings.push_back(RankingOf(board));
+        return rankings;
+    };
 }
 
-Json LeaderboardService::IncreaseScore(const RequestForm& form) {
-    const std::int64_t player = _players.Caller(form);
+LeaderboardService::Answer LeaderboardService::IncreaseScore(const RequestForm& form) {
+    const std::int64_t player = form.Long("playerId");
     const std::vector<int> ids = form.Ints("leaderboards");
     const std::int64_t delta = form.Amount("deltaScore");
-    _setup.store.SetString(ServicePlayers::Key(player, kProfile), ProfileField(form, "playerData"));
+    return [this, player, ids, delta, profile = ProfileField(form, "playerData")] {
+        _players.Check(player);
+        _setup.store.SetString(ServicePlayers::Key(player, kProfile), profile);
+        return AddScore(player, ids, delta);
+    };
+}
 
+Json LeaderboardService::AddScore(std::int64_t player, const std::vector<int>& ids, std::int64_t delta) {
     ForgetOfferedRewards(player);
     Json rankings = Json::array();
     for (ServiceBoard& board : LiveBoards(player, ids)) {
@@ -127,7 +138,7 @@ std::vector<ServiceBoard> LeaderboardService::LiveBoards(std::int64_t playerId, 
 ServiceBoard LeaderboardService::Join(std::int64_t playerId, int mode, int level) {
     const std::string liveKey = fmt::format("liveBoard/{}/{}", mode, level);
     std::optional<ServiceBoard> board = LoadBoard(_setup.store.GetInt(liveKey));
-    if (!board || Now() >= board->ExpiresOn()) {
+    if (!board || Now() >= board->ExpiresOn() || board->IsFull()) {
         board = {.id = _setup.store.GetInt(kLastBoardIdKey) + 1, .mode = mode, .level = level, .openedOn = Now()};
         _setup.store.SetInt(kLastBoardIdKey, board->id);
         _setup.store.SetInt(liveKey, board->id);

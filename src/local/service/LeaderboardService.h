@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "local/service/ServicePlayers.h"
 
 class Clock;
+class RequestForm;
 
 /// The local service's leaderboards. Every player is on one live board of each mode; a board opens when someone needs
 /// one, and a player whose board has ended is paid and moved on at their next request.
@@ -27,13 +29,17 @@ public:
 
     explicit LeaderboardService(const Setup& setup) : _setup(setup), _players(setup.store) {}
 
+    /// What a request does to the store, and its reply. Like TrackerService's, each method reads its request first.
+    using Answer = std::function<Json()>;
+
     /// The members "leaderboards" and "rewards" of an initialise reply.
     Json Introduce(std::int64_t playerId);
-    Json Refresh(const RequestForm& form);
-    Json GetRankings(const RequestForm& form);
-    Json IncreaseScore(const RequestForm& form);
+    Answer Refresh(const RequestForm& form);
+    Answer GetRankings(const RequestForm& form);
+    Answer IncreaseScore(const RequestForm& form);
 
 private:
+    Json AddScore(std::int64_t playerId, const std::vector<int>& ids, std::int64_t delta);
     std::int64_t Now() const;
     std::optional<ServiceBoard> LoadBoard(int id) const;
     void SaveBoard(const ServiceBoard& board);

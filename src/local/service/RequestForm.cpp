@@ -46,6 +46,12 @@ const std::string& RequestForm::Text(const std::string& name) const {
     return found->second;
 }
 
+const std::string& RequestForm::Text(const std::string& name, std::size_t longest) const {
+    const std::string& text = Text(name);
+    if (text.size() > longest) Refuse(name);
+    return text;
+}
+
 std::int64_t RequestForm::Long(const std::string& name) const {
     return Checked(ParseLong(Text(name)), name);
 }

@@ -13,6 +13,8 @@ public:
 
     bool Has(const std::string& name) const { return _fields.contains(name); }
     const std::string& Text(const std::string& name) const;
+    /// No longer than this many bytes.
+    const std::string& Text(const std::string& name, std::size_t longest) const;
     std::int64_t Long(const std::string& name) const;
     int Int(const std::string& name) const;
     /// A whole number that is not negative.

@@ -35,6 +35,10 @@ std::int64_t ServiceBoard::ExpiresOn() const {
     return openedOn + kRules[mode].period;
 }
 
+bool ServiceBoard::IsFull() const {
+    return std::ssize(members) >= kRules[mode].rows;
+}
+
 Json ServiceBoard::Description() const {
     return {{"id", id},
             {"expiresOn", ExpiresOn()},

@@ -20,6 +20,8 @@ struct ServiceBoard {
     };
 
     std::int64_t ExpiresOn() const;
+    /// Every seat has a real player.
+    bool IsFull() const;
     /// What the client is told about the board.
     Json Description() const;
     /// Best first, rivals in the empty seats. A member's profile is left empty.

@@ -17,6 +17,8 @@ struct ServiceReply {
     static constexpr int kForbidden = 403;
     static constexpr int kNotFound = 404;
     static constexpr int kWrongMethod = 405;
+    static constexpr int kTooLarge = 413;
+    static constexpr int kStoreFull = 507;
 
     int status = kOk;
     std::string body;

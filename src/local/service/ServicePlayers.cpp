@@ -4,7 +4,6 @@
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
-#include "local/service/RequestForm.h"
 #include "local/service/ServiceMessage.h"
 
 namespace {
@@ -24,10 +23,8 @@ std::int64_t ServicePlayers::IdOfDevice(const std::string& deviceId) {
     return id;
 }
 
-std::int64_t ServicePlayers::Caller(const RequestForm& form) const {
-    const std::int64_t id = form.Long("playerId");
-    if (id < kFirstId || id > LastId()) throw RequestRefused(ServiceReply::kForbidden, "Unknown player");
-    return id;
+void ServicePlayers::Check(std::int64_t playerId) const {
+    if (playerId < kFirstId || playerId > LastId()) throw RequestRefused(ServiceReply::kForbidden, "Unknown player");
 }
 
 std::string ServicePlayers::Key(std::int64_t playerId, std::string_view name) {

@@ -5,7 +5,6 @@
 #include <string_view>
 
 class Preferences;
-class RequestForm;
 
 /// The players that the local service knows. Facts about one are stored under "player/ID/NAME".
 class ServicePlayers {
@@ -14,8 +13,8 @@ public:
 
     /// The same for a device ever after.
     std::int64_t IdOfDevice(const std::string& deviceId);
-    /// The request's "playerId". Refuses one that was never handed out.
-    std::int64_t Caller(const RequestForm& form) const;
+    /// Refuses an id that was never handed out.
+    void Check(std::int64_t playerId) const;
 
     static std::string Key(std::int64_t playerId, std::string_view name);
 

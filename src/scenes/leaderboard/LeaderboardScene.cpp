@@ -20,6 +20,7 @@
 #include "scenes/leaderboard/LeaderboardViews.h"
 #include "scenes/screens/Screens.h"
 #include "scenes/screens/SettingsScreen.h"
+#include "sdk/gamemaster/PlayerNames.h"
 
 namespace {
 
@@ -104,7 +105,8 @@ void BuildPlayerInfoOverlay(GameObject& screen) {
 void BuildProfileSettingsPopup(GameObject& screen) {
     const auto dialog = Panels::Dialog(screen, {.title = "Settings", .size = {880, 1150}, .ribbon = Skins::kBlue});
     GameObject& body = *dialog.body;
-    TextInput& name = Controls::Field(body, "Name", Place::Top({0, -540}, {680, 120}), "Your name", 16);
+    TextInput& name =
+        Controls::Field(body, "Name", Place::Top({0, -540}, {680, 120}), "Your name", PlayerNames::kLongest);
     auto& popup = screen.Add<SettingsWithProfilePopup>(
         BuildSettingsSwitches(body, Place::Bottom({0, 330}, {800, 300})),
         SettingsWithProfilePopup::Profile{AddPortrait(body, Place::Top({0, -290}, {300, 300})), name});

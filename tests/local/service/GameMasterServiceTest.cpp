@@ -9,6 +9,7 @@
 #include "engine/platform/Preferences.h"
 #include "local/service/GameMasterService.h"
 #include "local/service/ServiceBoard.h"
+#include "local/service/ServiceLimits.h"
 #include "sdk/gamemaster/RankReward.h"
 
 namespace {
@@ -22,6 +23,24 @@ const std::string kAccount = "gameId=1&secretKey=swapsies-local&";
 
 Json Inner(const Json& text) {
     return ParseJson(text.get<std::string>()).value();
+}
+
+/// A session report of so many sessions, with keys counted from `first`.
+std::string Sessions(int count, int first = 0) {
+    Json sessions = Json::array();
+    for (int key = first; key < first + count; ++key) sessions.push_back({{"k", std::to_string(key)}, {"d", 1}});
+    return WriteJson({{"impressionDataList", sessions}});
+}
+
+/// A progress report of so many steps, whose names are so long.
+std::string Steps(int count, std::size_t nameLength) {
+    Json steps = Json::array();
+    for (int step = 0; step < count; ++step) {
+        std::string name = std::to_string(step);
+        name.resize(std::max(nameLength, name.size()), '_');
+        steps.push_back({{"stepName", name}, {"stepCount", 1}, {"stepDuration", 1}, {"status", 1}});
+    }
+    return WriteJson(steps);
 }
 
 class GameMasterServiceTest : public testing::Test {
@@ -102,6 +121,23 @@ TEST_F(GameMasterServiceTest, RefusesWhatIsMalformedAndChangesNothing) {
         {{"POST", "/leaderboard/refreshLeaderboardData", ranked + "lbPlayerData=[]"}, 400},
         {{"POST", "/leaderboard/increaseScore", increase + "&deltaScore=-5"}, 400},
         {{"POST", "/leaderboard/increaseScore", increase + "&deltaScore=99999999999999999999"}, 400},
+        // What would let the store grow without end, or cost more than its size, is held to a length.
+        {{"POST", "/tracker/initialize", kAccount + "deviceId=" + std::string(ServiceLimits::kLargestRequest, 'd')},
+         413},
+        {{"POST", "/tracker/initialize", kAccount + "deviceId=" + std::string(201, 'd')}, 400},
+        {{"POST", "/tracker/updatePlayerPushAttributes", tracked + "pushToken=" + std::string(5000, 't')}, 400},
+        {{"POST", "/tracker/performance", kAccount + "qualitySetting=1&deviceModel=" + std::string(65, 'm')}, 400},
+        {{"POST", "/tracker/updatePlayerProgress", tracked + EncodeForm({{"progress", Steps(1, 65)}})}, 400},
+        {{"POST", "/tracker/updatePlayerProgress", tracked + EncodeForm({{"progress", Steps(2001, 8)}})}, 403},
+        {{"POST", "/tracker/updateSessionData",
+          tracked +
+              EncodeForm({{"sessionData", R"({"impressionDataList":[{"k":")" + std::string(65, 'k') + R"("}]})"}})},
+         400},
+        {{"POST", "/tracker/updateSessionData", tracked + EncodeForm({{"sessionData", Sessions(1001)}})}, 403},
+        {{"POST", "/leaderboard/refreshLeaderboardData",
+          ranked + EncodeForm({{"lbPlayerData", profile.substr(0, profile.size() - 1) + R"(,"x":")" +
+                                                    std::string(ServiceLimits::kLongestProfile, 'x') + "\"}"}})},
+         400},
     };
     const Preferences::Values before = store.All();
     for (const auto& [request, status] : cases) {
@@ -118,6 +154,19 @@ TEST_F(GameMasterServiceTest, ASessionThatIsSentAgainCountsOnce) {
     Post("/tracker/updateSessionData", report);
     Post("/tracker/updateSessionData", report);
     EXPECT_EQ(store.GetLong("player/" + player + "/secondsPlayed"), 30);
+}
+
+TEST_F(GameMasterServiceTest, SessionsThatAreConfirmedMakeRoomForMore) {
+    Initialize();
+    const std::string report = kAccount + "playerId=" + player + "&sessionData=";
+    Post("/tracker/updateSessionData", report + Sessions(1000));
+    EXPECT_EQ(service.Handle({"POST", "/tracker/updateSessionData", report + Sessions(1, 1000)}).status, 403);
+
+    std::string keys = "0";
+    for (int key = 1; key < 1000; ++key) keys += "," + std::to_string(key);
+    Post("/tracker/updateSessionDataSuccess", kAccount + "keys=" + keys);
+    Post("/tracker/updateSessionData", report + Sessions(1000, 1000));
+    EXPECT_EQ(store.GetLong("player/" + player + "/secondsPlayed"), 2000);
 }
 
 TEST_F(GameMasterServiceTest, RankingsAreWholeOrderedAndHoldTheCaller) {
@@ -216,3 +265,39 @@ TEST_F(GameMasterServiceTest, ARewardIsRepeatedAtEachStartUntilALeaderboardReque
 }
 
 }  // namespace
+
+TEST_F(GameMasterServiceTest, OthersSeeALongNameCutToTheLengthOfTheNameField) {
+    Initialize("a");
+    profile = WriteJson({{"playerName", std::string(60, 'W')}, {"region", "NL"}, {"profilePicture", 3}});
+    Increase(99'999);
+
+    Initialize("b");
+    const Json leader = Ask("getRankingList", {{"leaderboards", LeagueId()}})[0]["players"][0];
+    EXPECT_EQ(Inner(leader["playerData"])["playerName"], std::string(15, 'W') + "\u2026");
+}
+
+TEST_F(GameMasterServiceTest, AFullBoardSendsTheNextPlayerToANewOne) {
+    Initialize("first");
+    const std::string firstBoard = LeagueId();
+    for (int seat = 2; seat <= 50; ++seat) {
+        Initialize("player" + std::to_string(seat));
+        ASSERT_EQ(LeagueId(), firstBoard);
+    }
+    Initialize("fifty-first");
+    EXPECT_NE(LeagueId(), firstBoard);
+    EXPECT_THAT(Ask("getRankingList", {{"leaderboards", LeagueId()}})[0]["players"], SizeIs(50));
+}
+
+TEST_F(GameMasterServiceTest, AFullStoreTakesNothingMoreButStillLetsKeysGo) {
+    Initialize();
+    store.SetString("filler", std::string(ServiceLimits::kMostStoredBytes, 'x'));
+    const Preferences::Values before = store.All();
+    EXPECT_EQ(service.Handle({"POST", "/tracker/initialize", kAccount + "deviceId=b"}).status, 507);
+    EXPECT_EQ(
+        service.Handle({"POST", "/leaderboard/getRankingList", "gameId=1&leaderboards=1&playerId=" + player}).status,
+        507);
+    EXPECT_EQ(store.All(), before);
+
+    Post("/tracker/updateSessionDataSuccess", kAccount + "keys=x");
+    EXPECT_EQ(service.Handle({"GET", "/getServerTime", ""}).status, 200);
+}

@@ -6,10 +6,21 @@
 #include "game/leaderboard/LeaderboardDataUlmar.h"
 #include "game/leaderboard/ProfileController.h"
 #include "game/leaderboard/screens/LeaderboardProfileInfoOverlay.h"
+#include "sdk/gamemaster/PlayerNames.h"
 #include "sdk/gamemaster/ZorbGm.h"
 #include "sdk/navigation/Nav.h"
 
 namespace {
+
+/// A name so wide that it would have to shrink below three quarters of its size to fit its row gives up letters
+/// instead.
+void ShowName(Text& text, const std::string& name) {
+    constexpr float kLeastScale = 0.75f;
+    int letters = PlayerNames::kLongest;
+    do {
+        text.SetText(PlayerNames::Fit(name, letters--));
+    } while (text.Layout().extent.x < kLeastScale * text.PreferredSize().x && letters > 1);
+}
 
 SpritePtr OwnAvatar() {
     const PlayerIconContainer& images = ProfileController::Instance()->ProfileImages();
@@ -34,7 +45,7 @@ void LeaderboardPlayerCellElementUlmar::OnClick() {
 }
 
 void LeaderboardPlayerCellElementUlmar::HandleView() {
-    _setup.nameText->SetText(_data.PlayerName);
+    ShowName(*_setup.nameText, _data.PlayerName);
     _setup.rankText->SetText(std::to_string(_data.PlayerRank) + ".");
     _setup.scoreText->SetFontSize(_data.PlayerScore < 100'000 ? 25 : 20);
     _setup.scoreText->SetText(Extensions::Beautify(Extensions::Scientify(_data.PlayerScore)));

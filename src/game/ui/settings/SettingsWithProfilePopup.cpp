@@ -6,10 +6,10 @@
 #include "engine/ui/TextInput.h"
 #include "game/leaderboard/LeaderboardDataUlmar.h"
 #include "game/leaderboard/ProfileController.h"
+#include "sdk/gamemaster/PlayerNames.h"
 
 bool SettingsWithProfilePopup::OpenPopup(const std::shared_ptr<PopupParams>& params) {
-    constexpr int kLongestName = 16;
-    _profile.nameInputField->SetCharacterLimit(kLongestName);
+    _profile.nameInputField->SetCharacterLimit(PlayerNames::kLongest);
     const LeaderboardDataUlmar& own = LeaderboardDataUlmar::Instance();
     // An avatar that this version lacks stays chosen until the player steps to another.
     _currentProfileSpriteIndex = own.ProfilePicture();
