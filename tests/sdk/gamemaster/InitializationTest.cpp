@@ -87,6 +87,13 @@ TEST_F(InitializationTest, AStoredCopyLongerThanAnyReplyIsNotRead) {
     }
 }
 
+TEST_F(InitializationTest, TheServiceInProcessIsHeldToTheLongestReplyLikeAnyOther) {
+    SetRemoteSettings(R"({"speed": 2, "padding": ")" + std::string(HttpResponse::kLongestBody, ' ') + R"("})");
+    StartGameMaster();
+    EXPECT_EQ(RemoteInt("speed", 1), 1);
+    EXPECT_FALSE(ZorbGm::IsInitialized());
+}
+
 TEST_F(InitializationTest, RetriesEveryTenRealSecondsWithALongerTimeOut) {
     scripted[kInitialize] = {.status = 500};
     RecordStatuses();
