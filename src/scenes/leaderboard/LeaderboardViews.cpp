@@ -39,6 +39,7 @@ LeaderboardPlayerCellElementUlmar::Setup AddRowParts(GameObject& row, float scor
         .rankIcon = medal,
         .rankText = Labels::Outlined(medal, Place::Fill(6), "", 38),
         .nameText = name,
+        .leastNameScale = 0.75f,
         .scoreText = LeaderboardViews::AddNumber(row, Place::Left({scoreX, 3}, {160, 64}), 1.55f),
         .flag = Labels::Icon(row, Place::Left({245, 3}, {56, 42}), ""),
         .profilePicture = Labels::Icon(row, Place::Left({163, 3}, {88, 88}), ""),

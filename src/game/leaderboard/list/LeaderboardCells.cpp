@@ -12,14 +12,12 @@
 
 namespace {
 
-/// A name so wide that it would have to shrink below three quarters of its size to fit its row gives up letters
-/// instead.
-void ShowName(Text& text, const std::string& name) {
-    constexpr float kLeastScale = 0.75f;
+/// A name so wide that it would have to shrink below the least scale to fit its row gives up letters instead.
+void ShowName(Text& text, const std::string& name, float leastScale) {
     int letters = PlayerNames::kLongest;
     do {
         text.SetText(PlayerNames::Fit(name, letters--));
-    } while (text.Layout().extent.x < kLeastScale * text.PreferredSize().x && letters > 1);
+    } while (text.Layout().extent.x < leastScale * text.PreferredSize().x && letters > 1);
 }
 
 SpritePtr OwnAvatar() {
@@ -45,7 +43,7 @@ void LeaderboardPlayerCellElementUlmar::OnClick() {
 }
 
 void LeaderboardPlayerCellElementUlmar::HandleView() {
-    ShowName(*_setup.nameText, _data.PlayerName);
+    ShowName(*_setup.nameText, _data.PlayerName, _setup.leastNameScale);
     _setup.rankText->SetText(std::to_string(_data.PlayerRank) + ".");
     _setup.scoreText->SetFontSize(_data.PlayerScore < 100'000 ? 25 : 20);
     _setup.scoreText->SetText(Extensions::Beautify(Extensions::Scientify(_data.PlayerScore)));

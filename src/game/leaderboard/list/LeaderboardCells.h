@@ -19,6 +19,8 @@ public:
         Ref<Shape> rankIcon;
         Ref<Text> rankText;
         Ref<Text> nameText;  ///< Without rich text.
+        /// Of its size, the least that a long name may shrink to before it gives up letters instead.
+        float leastNameScale = 0.75f;
         Ref<Text> scoreText;
         Ref<Image> flag;
         Ref<Image> profilePicture;
