@@ -282,7 +282,7 @@ void NimbLeaderboardController::FillRanking(const Leaderboard& board, Leaderboar
     for (const LeaderboardProfileUlmar& row : rows)
         params.LeaderboardEntryData.push_back(GetLeaderboardEntryParam(board, row));
     params.PlayerIndex = board.GetPlayerIndexById(ZorbGm::PlayerId());
-    params.PlayerPreviousRank = std::clamp(board.PlayerPreviousRank(), 0, static_cast<int>(rows.size()));
+    params.PlayerPreviousRank = board.PlayerPreviousRank();
     params.LeagueLevel = board.Data().Level;
     params.ExpireDateTime = board.Data().ExpiresOn;
     params.PromotionRank = board.Data().PromotionRank;

@@ -87,7 +87,7 @@ TEST_F(LeaderboardControllerTest, AClimbIsShownAtMostOnceAMinute) {
     EXPECT_THAT(controller->climbs, SizeIs(2));
 }
 
-TEST_F(LeaderboardControllerTest, AClimbNeedsAnOwnRowAndStartsWithinTheRows) {
+TEST_F(LeaderboardControllerTest, AClimbNeedsAnOwnRowAndMayStartBeyondTheRows) {
     StartLeaderboard();
     const std::int64_t me = ZorbGm::PlayerId();
     AnswerIncreaseWith(2, {Row(7, 1), Row(8, 2)});
@@ -96,10 +96,12 @@ TEST_F(LeaderboardControllerTest, AClimbNeedsAnOwnRowAndStartsWithinTheRows) {
     Score(500);
     EXPECT_THAT(controller->climbs, IsEmpty());
 
-    AnswerIncreaseWith(900, {Row(me, 1), Row(7, 2), Row(8, 3)});
+    // From just below a short list onto its last row.
+    AnswerIncreaseWith(6, {Row(7, 1), Row(8, 2), Row(9, 3), Row(10, 4), Row(me, 5)});
     Score(500);
     ASSERT_THAT(controller->climbs, SizeIs(1));
-    EXPECT_EQ(controller->climbs[0].PlayerPreviousRank, 3);
+    EXPECT_EQ(controller->climbs[0].PlayerPreviousRank, 6);
+    EXPECT_EQ(controller->climbs[0].PlayerIndex, 4);
 }
 
 TEST_F(LeaderboardControllerTest, AnUnreadableProfileCostsOnlyItsRow) {

@@ -36,7 +36,7 @@ struct LeaderboardParams {
     DateTime ExpireDateTime;
     std::vector<LeaderboardEntryModelUlmar> LeaderboardEntryData;  ///< Best first.
     int PlayerIndex = -1;                                          ///< -1 when the player has no row.
-    int PlayerPreviousRank = 0;                                    ///< 0 for none, and never beyond the last row.
+    int PlayerPreviousRank = 0;                                    ///< 0 for none; it may lie beyond the last row.
     int PromotionRank = -1;
     int RelegationRank = -1;
 };
