@@ -24,9 +24,9 @@ PlayTest::~PlayTest() {
     Quit();
 }
 
-void PlayTest::Launch(const std::string& settingChanges) {
+void PlayTest::Launch(const std::string& settingChanges, const Action& prepare) {
     options.settings = Overlaid(GameMasterService::ReadSettings(), settingChanges);
-    Start({});
+    Start(prepare);
 }
 
 void PlayTest::LaunchInLevel(const std::string& level, const std::string& settingChanges, const Action& prepare) {

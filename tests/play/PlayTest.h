@@ -20,7 +20,8 @@ protected:
     ~PlayTest() override;
 
     /// Runs until the first level has started. The changes are a JSON object laid over the shipped remote settings.
-    void Launch(const std::string& settingChanges = "{}");
+    /// The action runs once the game is made, before its first frame.
+    void Launch(const std::string& settingChanges = "{}", const Action& prepare = {});
     /// Launches past the tutorial and straight into a level, with the room off unless the changes say otherwise.
     /// The action runs once the save is loaded and before the level is.
     void LaunchInLevel(const std::string& level, const std::string& settingChanges = "{}", const Action& prepare = {});

@@ -45,6 +45,20 @@ void NotifyRewards() {
     NimbRewardsController::NotifyRewards();
 }
 
+std::unique_ptr<IEconomyController> MakeEconomy() {
+    // Nothing could be traded or paid for without a price for every rank, so a remote table that can't give one
+    // gives way to the shipped one.
+    std::string fault = "tierPrices lacks the prices of a rank";
+    try {
+        auto economy = std::make_unique<BarvonneEconomyController>();
+        if (economy->PricesEveryRank()) return economy;
+    } catch (const std::invalid_argument& error) {
+        fault = error.what();
+    }
+    Log::Error(fault + "; the default prices are used");
+    return std::make_unique<BarvonneEconomyController>(GameConfig::TierPrices().Default());
+}
+
 }  // namespace
 
 GameController::GameController() = default;
@@ -70,16 +84,8 @@ void GameController::DoAfterInitialized(Owner owner, Action action) {
     if (IsInitialized()) return action();
     Initialized().SubscribeOnce(owner, std::move(action));
 }
-
 IEconomyController& GameController::EconomyController() {
-    if (_economyController) return *_economyController;
-    try {
-        _economyController = std::make_unique<BarvonneEconomyController>();
-    } catch (const std::invalid_argument& error) {
-        // Nothing could be traded or paid without prices, so a broken remote table gives way to the shipped one.
-        Log::Error(std::string(error.what()) + "; the default prices are used");
-        _economyController = std::make_unique<BarvonneEconomyController>(GameConfig::TierPrices().Default());
-    }
+    if (!_economyController) _economyController = MakeEconomy();
     return *_economyController;
 }
 

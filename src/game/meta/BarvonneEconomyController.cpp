@@ -20,6 +20,10 @@ BarvonneEconomyController::BarvonneEconomyController(const std::string& tierPric
     if (_prices.size() % kTierCount != 0) throw std::invalid_argument("tierPrices needs three prices for each rank");
 }
 
+bool BarvonneEconomyController::PricesEveryRank() const {
+    return _prices.size() >= kItemRankNames.size() * kTierCount;
+}
+
 int BarvonneEconomyController::GetItemPrice(ItemRank itemRank, int tier) const {
     const auto index = static_cast<std::size_t>(itemRank) * kTierCount + tier - 1;
     if (tier >= 1 && tier <= kTierCount && index < _prices.size()) return _prices[index];

@@ -12,6 +12,8 @@ public:
     /// Reads this price table.
     explicit BarvonneEconomyController(const std::string& tierPrices);
 
+    /// Whether the table has all three prices of every rank that a prop may have.
+    bool PricesEveryRank() const;
     /// Throws for a rank or tier that the table lacks.
     int GetItemPrice(ItemRank itemRank, int tier) const override;
     int GetLevelCoinEarn(int level) const override;
