@@ -105,8 +105,14 @@ std::int64_t LeaderboardService::Now() const {
     return _setup.clock.UtcNow().UnixMilliseconds();
 }
 
-std::optional<ServiceBoard> LeaderboardService::LoadBoard(int id) const {
-    return JsonRecord::Parse<ServiceBoard>(_setup.store.GetString(BoardKey(id)));
+std::optional<ServiceBoard> LeaderboardService::LoadBoard(int id) {
+    std::optional<ServiceBoard> board = JsonRecord::Parse<ServiceBoard>(_setup.store.GetString(BoardKey(id)));
+    // A clock set back since the board opened would stretch its period by as much; it starts again from now instead.
+    if (board && board->openedOn > Now()) {
+        board->openedOn = Now();
+        SaveBoard(*board);
+    }
+    return board;
 }
 
 void LeaderboardService::SaveBoard(const ServiceBoard& board) {

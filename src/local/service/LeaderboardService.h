@@ -41,7 +41,7 @@ public:
 private:
     Json AddScore(std::int64_t playerId, const std::vector<int>& ids, std::int64_t delta);
     std::int64_t Now() const;
-    std::optional<ServiceBoard> LoadBoard(int id) const;
+    std::optional<ServiceBoard> LoadBoard(int id);
     void SaveBoard(const ServiceBoard& board);
 
     /// One of each mode, after rolling over those that have ended.

@@ -203,6 +203,29 @@ TEST_F(LeaderboardControllerTest, ABoardThatEndsOfflineIsRenewedWhenTheConnectio
     EXPECT_THAT(RequestsTo(kIncrease), IsEmpty()) << "points earned offline are dropped";
 }
 
+TEST_F(LeaderboardControllerTest, NoBoardRunsLongerThanItsPeriodWhicheverWayTheClockHasMoved) {
+    constexpr double kDay = 24 * 3600;
+    const std::pair<LeaderboardMode, double> periods[] = {
+        {LeaderboardMode::General, 7 * kDay}, {LeaderboardMode::Regional, kDay}, {LeaderboardMode::League, 3600}};
+    StartLeaderboard();
+    // Back by a few years, back to the clock's first day, and on by more than any period.
+    for (const DateTime moved : {platform.clock.UtcNow().AddSeconds(-1000 * kDay), DateTime(0),
+                                 platform.clock.UtcNow().AddSeconds(10 * kDay)}) {
+        SCOPED_TRACE(moved.Ticks());
+        Restart();
+        platform.clock = SimulatedClock(moved);
+        StartLeaderboard();
+        for (const auto& [mode, period] : periods) {
+            const TimeSpan left = controller->GetLeaderboardByMode(mode)->Data().ExpiresOn - ZorbGm::ServerTimeNow();
+            EXPECT_LE(left.TotalSeconds(), period);
+            // Before 1970 no end can be written, and the boards show as ended.
+            if (moved > DateTime::UnixEpoch()) {
+                EXPECT_GT(left.TotalSeconds(), 0);
+            }
+        }
+    }
+}
+
 TEST_F(LeaderboardControllerTest, AFailedRefreshIsRetriedEachMinuteAndMeanwhileTheOtherBoardsScore) {
     StartLeaderboard();
     scripted[kRefresh] = {.status = 200, .body = R"({"rewards": "[{\"sourceType\": 1, \"sourceId\": 9}]"})"};
