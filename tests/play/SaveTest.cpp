@@ -112,6 +112,7 @@ TEST_F(SaveTest, AQuitOnANearlyFullDiskLosesNothing) {
 
     Restart();
     Play(3);
+    PlayerData::AddCurrency(25);  // As the last coin of a level would land, in the frame of the quit.
     const int shownLevel = PlayerData::PlayerLevel();
     const int shownCoins = PlayerData::CurrencyAmount();
     Runtime::Current().Quit();
