@@ -143,7 +143,7 @@ TEST_F(LeaderboardScreensTest, TheClimbAlwaysEndsAtTheNewRankAndClosesOnlyItself
         int rows, playerIndex, previousRank;
     };
     for (const auto [rows, playerIndex, previousRank] :
-         {Climb{50, 8, 12}, {50, 2, 45}, {50, 20, 900}, {50, -1, 5}, {0, -1, 3}}) {
+         {Climb{50, 8, 12}, {50, 2, 45}, {50, 20, 900}, {5, 4, 6}, {50, -1, 5}, {0, -1, 3}}) {
         LeaderboardParams board = League(rows, playerIndex);
         board.PlayerPreviousRank = previousRank;
         Nav::Popup().Register(std::make_shared<LeaderboardProgressPopupParams>(board));
