@@ -15,7 +15,10 @@ protected:
             for (const auto& [path, script] : scripted) {
                 if (request.url.ends_with(path)) return script;
             }
-            return LocalHttpClient(*service).Answer(request);
+            HttpRequest local = request;
+            if (local.url.starts_with(serviceUrl))
+                local.url = LocalHttpClient::kUrl + local.url.substr(serviceUrl.size());
+            return LocalHttpClient(*service).Answer(local);
         };
     }
 
@@ -32,7 +35,7 @@ protected:
 
     /// Goes on until the remote settings are ready.
     void StartGameMaster() {
-        AddGameMaster();
+        AddGameMaster({.serviceUrl = serviceUrl});
         ASSERT_TRUE(StepUntil(ZorbGmControllerBase::IsInitialized));
     }
 
@@ -47,6 +50,8 @@ protected:
         return field == request.form.end() ? "(absent)" : field->second;
     }
 
+    /// Where StartGameMaster finds the service. Under any address, it is the same one.
+    std::string serviceUrl = LocalHttpClient::kUrl;
     Preferences serviceStore;
     std::optional<GameMasterService> service;
     /// Answers that take the service's place, by the end of the path. An empty one keeps requests waiting.

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/leaderboard/service/NimbJsonUtility.h"
 #include "game/rewards/NimbRewardsController.h"
+#include "sdk/gamemaster/ZorbGm.h"
 
 static void from_json(const Json& json, RewardCollectionDTO& collection) {
     JsonRecord(json).Read("rewards", collection.rewards);
@@ -16,4 +17,17 @@ void NimbGmRewards::PushRewardData(const std::string& rewardsData) {
     } else {
         Log::Warning("The service sent rewards that can not be read");
     }
+}
+
+RewardSender NimbGmRewards::CurrentSender() {
+    return {.service = ZorbGm::ZorbGmBaseUrl(), .playerId = ZorbGm::PlayerId()};
+}
+
+NimbGmRewards::Checkpoint NimbGmRewards::Mark() {
+    return {.sender = CurrentSender(), .lastArrival = RewardData::Instance().LastArrival()};
+}
+
+void NimbGmRewards::ServiceHeard(const Checkpoint& sent) {
+    RewardData& data = RewardData::Instance();
+    if (data.ForgetReceivedIds(sent.sender, sent.lastArrival)) data.Save();
 }

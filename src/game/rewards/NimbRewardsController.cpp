@@ -1,15 +1,13 @@
 #include "game/rewards/NimbRewardsController.h"
 
-#include <fmt/format.h>
-
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/core/Log.h"
 #include "game/data/GameContentTypes.h"
 #include "game/leaderboard/LeaderboardConfig.h"
 #include "game/leaderboard/service/NimbTypeMapper.h"
+#include "game/rewards/NimbGmRewards.h"
 #include "game/rewards/RewardData.h"
 #include "game/rewards/RewardPopupParams.h"
 #include "sdk/navigation/Nav.h"
@@ -19,6 +17,7 @@ namespace {
 /// The rewards that have had their popup queued in this run and are not claimed yet.
 struct PendingRewards {
     std::set<std::string> ids;
+    int popupsQueued = 0;  ///< In this run, claimed or not.
 };
 
 ObservableList<RewardDTO>& Inbox() {
@@ -32,21 +31,20 @@ int IndexInInbox(const std::string& rewardId) {
 }  // namespace
 
 void NimbRewardsController::AddRewards(const RewardCollectionDTO& collection) {
-    // The service may offer a reward again after it has been paid: an id that has come once is never taken again.
+    // The service offers a reward until it hears from the game, and would be paid twice if one that came from it were
+    // taken again. Another service, or a fresh store of this one, counts its boards anew, so its ids are its own.
     RewardData& data = RewardData::Instance();
-    std::unordered_set<std::string> known(data.ReceivedIds().begin(), data.ReceivedIds().end());
-    for (const RewardDTO& record : Inbox()) known.insert(record.GetId());
+    const RewardSender sender = NimbGmRewards::CurrentSender();
+    std::unordered_set<std::string> had;
+    for (const ReceivedReward& received : data.ReceivedIds()) {
+        if (!received.sender || *received.sender == sender) had.insert(received.id);
+    }
 
     bool added = false;
     for (const RewardDTO& record : collection.rewards) {
-        if (!known.insert(record.GetId()).second) continue;
-        if (Inbox().Count() >= kMostUnclaimed) {
-            // Not noted as received, so that the service may offer it again once the player has claimed the rest.
-            Log::Warning(fmt::format("The reward inbox is full and leaves {} and any that follow", record.GetId()));
-            break;
-        }
+        if (!had.insert(record.GetId()).second) continue;
         Inbox().Add(record);
-        data.AddReceivedId(record.GetId());
+        data.AddReceivedId(record.GetId(), sender);
         added = true;
     }
     if (added) data.Save();
@@ -80,14 +78,24 @@ std::vector<RewardModel> NimbRewardsController::ExtractAndMergeRewards() {
 }
 
 void NimbRewardsController::NotifyRewardsAsPack(const std::vector<RewardModel>& rewards) {
+    PendingRewards& pending = Slot<PendingRewards>();
     Inbox().Clear();
     for (const RewardModel& reward : rewards) {
-        const bool isNew = Slot<PendingRewards>().ids.insert(reward.GetId()).second;
-        const bool needsPopup = isNew && reward.SourceType == RewardSourceType::kLeaderboard;
-        if (needsPopup && !LeaderboardConfig::Instance().LeaderboardEnabled()) continue;
+        const bool needsPopup =
+            !pending.ids.contains(reward.GetId()) && reward.SourceType == RewardSourceType::kLeaderboard;
+        if (needsPopup && !LeaderboardConfig::Instance().LeaderboardEnabled()) {
+            pending.ids.insert(reward.GetId());
+            continue;
+        }
 
         Inbox().Add(NimbTypeMapper::Map<RewardDTO>(reward));
-        if (needsPopup) TryOpenRewardPopup(reward);
+        if (needsPopup && pending.popupsQueued >= kMostPopupsAtLaunch)
+            continue;  // Not pending: a later launch shows it.
+        pending.ids.insert(reward.GetId());
+        if (needsPopup) {
+            ++pending.popupsQueued;
+            TryOpenRewardPopup(reward);
+        }
     }
 }
 

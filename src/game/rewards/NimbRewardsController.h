@@ -12,10 +12,12 @@ struct RewardCollectionDTO {
 /// The reward inbox: keeps what the service has granted until the player claims it in a popup.
 class NimbRewardsController {
 public:
-    /// No service grants this many at once; more would only bury the game in popups.
-    static constexpr int kMostUnclaimed = 100;
+    /// The most popups that one launch queues; the rest of the inbox waits for the next. A launch brings a player a
+    /// few rewards, one for each board that has ended, and a flood from a service would hold the game behind its
+    /// popups for as long as the player cared to press.
+    static constexpr int kMostPopupsAtLaunch = 10;
 
-    /// Stores the records whose id has not come before, in the inbox or already claimed, while the inbox has room.
+    /// Stores every record whose id has not come before from the same sender, whether it is unclaimed or claimed.
     static void AddRewards(const RewardCollectionDTO& collection);
     static bool HasRewards();
 

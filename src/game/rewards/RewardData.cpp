@@ -1,38 +1,71 @@
 #include "game/rewards/RewardData.h"
 
+#include <unordered_set>
+
 #include "engine/core/JsonRecord.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
 
 namespace {
 
 constexpr char kInboxKey[] = "reward_unclaimedRewards";
-constexpr char kReceivedKey[] = "reward_receivedRewardIds";  ///< A JSON array of ids.
+/// A JSON array of texts: "1:3 1001 http://host:8470" is id, player id and address, and a bare "1:3" has no sender.
+/// Texts rather than objects, so that a version that knew only bare ids still reads the array.
+constexpr char kReceivedKey[] = "reward_receivedRewardIds";
+
+ReceivedReward ReadReceived(const std::string& text) {
+    const std::size_t idEnd = text.find(' ');
+    ReceivedReward received{.id = text.substr(0, idEnd)};
+    if (idEnd == std::string::npos) return received;
+
+    // What can not be read counts for every sender, so that it is never paid again.
+    const std::size_t playerEnd = text.find(' ', idEnd + 1);
+    if (playerEnd == std::string::npos) return received;
+    if (const auto playerId = ParseLong(std::string_view(text).substr(idEnd + 1, playerEnd - idEnd - 1))) {
+        received.sender = RewardSender{.service = text.substr(playerEnd + 1), .playerId = *playerId};
+    }
+    return received;
+}
+
+std::string WriteReceived(const ReceivedReward& received) {
+    if (!received.sender) return received.id;
+    return received.id + ' ' + ToText(received.sender->playerId) + ' ' + received.sender->service;
+}
 
 }  // namespace
 
 RewardData::RewardData() {
     const Preferences& store = Preferences::Current();
-    for (const std::string& id : JsonRecord::Parse<std::vector<std::string>>(store.GetString(kReceivedKey))
-                                     .value_or(std::vector<std::string>())) {
-        AddReceivedId(id);
-    }
+    const auto texts = JsonRecord::Parse<std::vector<std::string>>(store.GetString(kReceivedKey));
+    for (const std::string& text : texts.value_or(std::vector<std::string>()))
+        _receivedIds.push_back(ReadReceived(text));
     const Json stored = ParseJson(store.GetString(kInboxKey)).value_or(Json());
     for (const Json& element : stored.contains("_list") ? stored["_list"] : stored) {
         if (const auto record = JsonRecord::Parse<RewardDTO>(WriteJson(element))) UnclaimedRewards().Add(*record);
     }
-    // A save from before the ids were kept has only its records to go by.
+    if (texts) return;
+    // A save from before the ids were kept, or whose ids are lost, has only its records to go by, and does not say
+    // who sent them.
+    std::unordered_set<std::string> known;
     for (const RewardDTO& record : UnclaimedRewards()) {
-        if (std::ranges::find(_receivedIds, record.GetId()) == _receivedIds.end()) AddReceivedId(record.GetId());
+        if (known.insert(record.GetId()).second) _receivedIds.push_back({.id = record.GetId()});
     }
 }
 
-void RewardData::AddReceivedId(std::string rewardId) {
-    _receivedIds.push_back(std::move(rewardId));
-    if (_receivedIds.size() > kRememberedIds) _receivedIds.pop_front();
+void RewardData::AddReceivedId(std::string rewardId, RewardSender sender) {
+    _receivedIds.push_back({.id = std::move(rewardId), .sender = std::move(sender), .arrival = ++_lastArrival});
+}
+
+bool RewardData::ForgetReceivedIds(const RewardSender& sender, std::uint64_t upToArrival) {
+    return std::erase_if(_receivedIds, [&](const ReceivedReward& received) {
+               return received.arrival <= upToArrival && (!received.sender || *received.sender == sender);
+           }) > 0;
 }
 
 void RewardData::Save() const {
     Preferences& store = Preferences::Current();
     _unclaimedRewards.Save(store, kInboxKey);
-    store.SetString(kReceivedKey, WriteJson(Json(_receivedIds)));
+    Json texts = Json::array();
+    for (const ReceivedReward& received : _receivedIds) texts.push_back(WriteReceived(received));
+    store.SetString(kReceivedKey, WriteJson(texts));
 }
