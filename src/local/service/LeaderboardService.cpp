@@ -212,7 +212,8 @@ void LeaderboardService::SetUndeliveredRewards(std::int64_t playerId, const Json
 
 void LeaderboardService::ForgetOfferedRewards(std::int64_t playerId) {
     Json rewards = UndeliveredRewards(playerId);
-    int offered = _setup.store.GetInt(ServicePlayers::Key(playerId, kRewardsOffered));
-    for (; offered > 0 && !rewards.empty(); --offered) rewards.erase(0);
+    const auto offered = std::clamp<std::ptrdiff_t>(_setup.store.GetInt(ServicePlayers::Key(playerId, kRewardsOffered)),
+                                                    0, std::ssize(rewards));
+    rewards.erase(rewards.begin(), rewards.begin() + offered);
     SetUndeliveredRewards(playerId, rewards, 0);
 }
