@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <mutex>
@@ -38,11 +39,9 @@ bool IsForm(const httplib::Request& request) {
 }
 
 bool BringsBody(const httplib::Request& request) {
-    if (request.has_header("Transfer-Encoding")) return true;
-    for (std::size_t id = 0; id < request.get_header_value_count("Content-Length"); ++id) {
-        if (request.get_header_value("Content-Length", id) != "0") return true;
-    }
-    return false;
+    const auto [first, end] = request.headers.equal_range("Content-Length");
+    return request.has_header("Transfer-Encoding") ||
+           std::any_of(first, end, [](const auto& header) { return header.second != "0"; });
 }
 
 /// The library's default would let a second server share the port without a word.
