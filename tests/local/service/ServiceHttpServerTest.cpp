@@ -8,8 +8,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -97,22 +99,23 @@ ServiceReply Echo(const ServiceRequest& request) {
 
 TEST(ServiceHttpServerTest, AHugeBodyIsRefusedWhileItArrivesWhateverItsMethodOrPath) {
     const ServiceHttpServer server({.handle = [](const ServiceRequest& request) {
-        return ServiceReply{.status = request.body.size() > ServiceLimits::kLargestRequest ? 413 : 200};
+        return ServiceReply{.status = request.body.size() > ServiceLimits::kLargestRequest ? ServiceReply::kTooLarge
+                                                                                           : ServiceReply::kOk};
     }});
     const std::string longPath = "/tracker/" + std::string(300, 'a');
     const struct {
         std::string_view method;
         std::string path;
-        std::string_view status;
+        int status;
     } cases[] = {
-        {"POST", "/tracker/initialize", "413"},
-        {"POST", longPath, "413"},
-        {"POST", "/a%0Ab", "413"},
-        {"PUT", "/tracker/initialize", "413"},
-        {"PATCH", "/x", "413"},
-        {"DELETE", "/x", "413"},
-        {"PRI", "/x", "413"},
-        {"FOO", "/x", "400"},
+        {"POST", "/tracker/initialize", 413},
+        {"POST", longPath, 413},  // No route takes it, nor the next.
+        {"POST", "/a%0Ab", 413},
+        {"PUT", "/tracker/initialize", 413},
+        {"PATCH", "/x", 413},
+        {"DELETE", "/x", 413},
+        {"PRI", "/x", 413},
+        {"FOO", "/x", 400},
     };
     for (const auto& [method, path, status] : cases) {
         for (const bool isChunked : {false, true}) {
