@@ -7,9 +7,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <mutex>
+#include <regex>
 #include <set>
 
 #include "local/service/ServiceLimits.h"
@@ -22,6 +24,25 @@ constexpr int kTooBusy = 503;
 
 /// A reply that the client does not take in this long is dropped.
 constexpr std::chrono::milliseconds kWriteTime = std::chrono::seconds(5);
+
+/// Set by a handler that answers while some of its request's body is still unread. Handlers run on the thread that
+/// serves their connection.
+thread_local bool tIsBodyLeftUnread = false;
+
+/// The paths that the routes take.
+constexpr char kAnyPath[] = ".{1,200}";
+
+/// Whether the route for forms takes this request, as the library routes it.
+bool IsForm(const httplib::Request& request) {
+    static const std::regex formPaths(kAnyPath);
+    return request.method == "POST" && std::regex_match(request.path, formPaths);
+}
+
+bool BringsBody(const httplib::Request& request) {
+    const auto [first, end] = request.headers.equal_range("Content-Length");
+    return request.has_header("Transfer-Encoding") ||
+           std::any_of(first, end, [](const auto& header) { return header.second != "0"; });
+}
 
 /// The library's default would let a second server share the port without a word.
 void ReuseAddressOnly(socket_t socket) {
@@ -67,6 +88,21 @@ public:
         std::copy_n(_unread.data(), taken, data);
         _unread.remove_prefix(taken);
         return static_cast<ssize_t>(taken);
+    }
+
+    bool IsStillSending() const {
+        pollfd watched{.fd = _socket, .events = POLLIN, .revents = 0};
+        return !_unread.empty() || poll(&watched, 1, 0) > 0;
+    }
+
+    /// Takes in and drops whatever the client sends until it hangs up or the deadline passes. Else the close would
+    /// reset the connection while the client is still sending, and it might lose the answer that it was given.
+    void DropTheRest() {
+        shutdown(_socket, SHUT_WR);
+        _unread = {};
+        while (Await(POLLIN, _deadline) &&
+               Retried([&] { return recv(_socket, _buffer.data(), _buffer.size(), 0); }) > 0) {
+        }
     }
 
     ssize_t write(const char* data, std::size_t size) override {
@@ -128,7 +164,9 @@ private:
         if (Open(socket)) {
             bool isClosed = false;
             DeadlineStream stream(socket, SteadyClock::now() + _requestTime);
+            tIsBodyLeftUnread = false;
             process_request(stream, true, isClosed, nullptr);
+            if (tIsBodyLeftUnread || stream.IsStillSending()) stream.DropTheRest();
             const std::lock_guard lock(_openLock);
             _open.erase(socket);
         }
@@ -197,19 +235,27 @@ void ServiceHttpServer::AddRoutes() {
         response.status = reply.status;
         response.set_content(reply.body, "application/json");
     };
-    constexpr char kAnyPath[] = ".{1,200}";
 
+    // Only the route for forms reads a body, and no more of it than the service takes. The library would read any
+    // other in whole, however large, so a request that brings one anyway is refused before any of it is read.
+    _server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        if (IsForm(request) || !BringsBody(request)) return httplib::Server::HandlerResponse::Unhandled;
+        response.status = ServiceReply::kTooLarge;
+        tIsBodyLeftUnread = true;
+        return httplib::Server::HandlerResponse::Handled;
+    });
     _server->Get(kAnyPath, [answer](const httplib::Request& request, httplib::Response& response) {
         answer(request, response, {});
     });
     // The body is read here because the library refuses forms above 8 KB, and a long time offline queues more.
-    // Of one that is too large, a byte more than the service takes is kept, and the service refuses it; the rest
-    // is read and dropped, so that the client is there to hear it.
+    // Of one that is too large, a byte more than the service takes is read, and the service refuses it at once; the
+    // connection drops the rest.
     _server->Post(kAnyPath, [this, answer](const httplib::Request& request, httplib::Response& response,
                                            const httplib::ContentReader& read) {
         std::string body;
         std::size_t taken = 0;  // Of the bodies' room.
         bool isTooBusy = false;
+        bool isCut = false;  // The reading stopped before the body's end, because the answer is known.
         const auto append = [&](const char* data, std::size_t size) {
             const std::size_t kept = std::min(size, ServiceLimits::kLargestRequest + 1 - body.size());
             isTooBusy = isTooBusy || !_bodies.Take(kept);
@@ -217,9 +263,11 @@ void ServiceHttpServer::AddRoutes() {
                 taken += kept;
                 body.append(data, kept);
             }
-            return true;
+            isCut = isTooBusy || body.size() > ServiceLimits::kLargestRequest;
+            return !isCut;
         };
-        const bool isRead = !request.is_multipart_form_data() && read(append);
+        const bool isRead = !request.is_multipart_form_data() && (read(append) || isCut);
+        tIsBodyLeftUnread = !isRead || isCut;
         if (isRead && !isTooBusy) {
             answer(request, response, std::move(body));
         } else if (isRead) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Json.h"
 #include "engine/platform/Clock.h"
@@ -300,4 +303,25 @@ TEST_F(GameMasterServiceTest, AFullStoreTakesNothingMoreButStillLetsKeysGo) {
 
     Post("/tracker/updateSessionDataSuccess", kAccount + "keys=x");
     EXPECT_EQ(service.Handle({"GET", "/getServerTime", ""}).status, 200);
+}
+
+TEST_F(GameMasterServiceTest, RequestsFromManyThreadsAtOnceAreEachAppliedInWhole) {
+    Initialize();
+    const std::string report = kAccount + "playerId=" + player + "&sessionData=";
+    constexpr int kThreads = 16;
+    constexpr int kRequestsEach = 50;
+    std::atomic<int> refused = 0;
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&, thread] {
+            for (int request = thread * kRequestsEach; request < (thread + 1) * kRequestsEach; ++request) {
+                refused +=
+                    service.Handle({"POST", "/tracker/updateSessionData", report + Sessions(1, request)}).status != 200;
+            }
+        });
+    }
+    threads.clear();
+
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(store.GetLong("player/" + player + "/secondsPlayed"), kThreads * kRequestsEach);
 }
