@@ -57,8 +57,53 @@ TEST_F(ToolLevelsTest, OnlyDirtOnTheToyCounts) {
     EXPECT_LT(ratio, 1);
     toy.Wash(Vec3(0), 0.3f);
     EXPECT_EQ(toy.Dirt().Ratio(), ratio);
+    // The jet never reaches the back, so a toy washed all over in front is still half dirty.
     toy.Wash(Vec3(0), 10);
-    EXPECT_EQ(toy.Dirt().Ratio(), 0);
+    EXPECT_NEAR(toy.Dirt().Ratio(), 0.5f, 0.02f);
+}
+
+TEST_F(ToolLevelsTest, TheToyComesCleanOnlyOnceMostOfItsFrontIsWashed) {
+    LaunchInLevel("FidgetCleaning");
+    FidgetBehaviour& toy = *Scene::Find<FidgetBehaviour>();
+    FidgetCleaningLevelBehaviour& level = *Scene::Find<FidgetCleaningLevelBehaviour>();
+    const Bounds bounds = toy.Renderer().WorldBounds();
+    const Vec2 topLeft = Driver::OnScreen({bounds.min.x, bounds.max.y, bounds.min.z});
+    const Vec2 bottomRight = Driver::OnScreen({bounds.max.x, bounds.min.y, bounds.min.z});
+    const auto muddy = [&] { return toy.Renderer().GetMaterial().overlay.texture == toy.Dirt().GetTexture(); };
+
+    // Scrub row by row from the top, as a player would, until the toy shines.
+    float ratioAtTheEnd = 1;
+    driver->Down(topLeft - BaseTool::kFingerOffset);
+    for (float y = topLeft.y; y > bottomRight.y && muddy(); y -= 90) {
+        for (float x = topLeft.x; x < bottomRight.x && muddy(); x += 25) {
+            const float progress = level.Progress();
+            const float ratio = toy.Dirt().Ratio();
+            driver->Move(Vec2(x, y) - BaseTool::kFingerOffset);
+            if (muddy()) {
+                ASSERT_LT(level.Progress(), level.CompleteThreshold());
+            } else {
+                EXPECT_LT(progress, level.CompleteThreshold());
+                EXPECT_GE(level.Progress(), level.CompleteThreshold());
+                ratioAtTheEnd = ratio;
+            }
+        }
+    }
+    driver->Up();
+    ASSERT_FALSE(muddy());
+
+    // The front is half of the toy's mud, and the toy's progress is 2.3 times the share washed off: the level should
+    // end once about 87% of what the jet can reach is clean, neither at a stripe nor only at the last speck.
+    toy.Wash(Vec3(0), 10);
+    const float washedShare = (1 - ratioAtTheEnd) / (1 - toy.Dirt().Ratio());
+    EXPECT_GT(washedShare, 0.85f);
+    EXPECT_LT(washedShare, 0.92f);
+
+    std::optional<bool> won;
+    LevelBehaviour::Completed().Subscribe(level, [&](bool success) { won = success; });
+    driver->Wait(1.9f);
+    EXPECT_FALSE(won.has_value());
+    driver->Wait(0.2f);
+    EXPECT_EQ(won, true);
 }
 
 TEST_F(ToolLevelsTest, AToyCleanedBeforeTheBarIsUpStillEndsTheLevel) {

@@ -54,9 +54,8 @@ Template Fidget(std::string model) {
         toy.GetTransform().SetLocalScale(scale);
         toy.Add<MeshRenderer>({.model = model, .detail = MeshDetail::Full, .receivesShadow = false});
         toy.Add<HullCollider>({.points = loaded->hull, .isTrigger = true});
-        root.Add<FidgetBehaviour>({.sparkle = Effects::Add(root, Effects::Sparkle(), {0, 0, -1}, 2),
-                                   .shine = Assets::GetSprite("shine"),
-                                   .progressMultiplier = 1.05f});
+        root.Add<FidgetBehaviour>(
+            {.sparkle = Effects::Add(root, Effects::Sparkle(), {0, 0, -1}, 2), .shine = Assets::GetSprite("shine")});
     };
 }
 

@@ -35,8 +35,8 @@ DirtLayer::DirtLayer(const Mesh& mesh)
     for (int index = 0; index < kSize * kSize; ++index)
         pixels[index] = MudAt(PlaceOf(index % kSize, index / kSize) + shift);
 
-    MarkSurface(mesh);
-    _surfaceCount = _dirtyCount = std::max<int>(std::ranges::count(_dirty, true), 1);
+    const int backCount = MarkSurface(mesh);
+    _surfaceCount = _dirtyCount = std::max<int>(std::ranges::count(_dirty, true) + backCount, 1);
 }
 
 void DirtLayer::Wash(Vec2 center, float radius) {
@@ -66,23 +66,28 @@ Vec2 DirtLayer::FirstDirtyPlace() const {
     return PlaceOf(index % kSize, index / kSize);
 }
 
-void DirtLayer::MarkSurface(const Mesh& mesh) {
+int DirtLayer::MarkSurface(const Mesh& mesh) {
     const auto corner = [&](std::size_t index) {
         return mesh.Vertices()[mesh.Indices()[index]].uv * static_cast<float>(kSize);
     };
+    std::vector<bool> back(kSize * kSize);
     for (std::size_t index = 0; index + 2 < mesh.Indices().size(); index += 3) {
-        const Vec2 a = corner(index), b = corner(index + 1), c = corner(index + 2);
+        Vec2 a = corner(index), b = corner(index + 1), c = corner(index + 2);
+        // Seen from the front, the faces that turn away from the player wind the other way.
+        std::vector<bool>& side = Cross(b - a, c - a) >= 0 ? _dirty : back;
+        if (&side == &back) std::swap(b, c);
         const glm::ivec2 low = glm::max(glm::min(a, glm::min(b, c)), 0.0f);
         const glm::ivec2 high = glm::min(glm::max(a, glm::max(b, c)), kSize - 1.0f);
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const Vec2 point{x + 0.5f, y + 0.5f};
                 if (Cross(b - a, point - a) > 0 && Cross(c - b, point - b) >= 0 && Cross(a - c, point - c) >= 0) {
-                    _dirty[y * kSize + x] = true;
+                    side[y * kSize + x] = true;
                 }
             }
         }
     }
+    return static_cast<int>(std::ranges::count(back, true));
 }
 
 Vec2 DirtLayer::PlaceOf(int x, int y) const {

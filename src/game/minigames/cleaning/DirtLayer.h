@@ -15,22 +15,24 @@ public:
     explicit DirtLayer(const Mesh& mesh);
 
     std::shared_ptr<const Texture> GetTexture() const { return _texture; }
-    /// The share of the toy's front that is still dirty: 1 at first, and never rising.
+    /// The share of the toy's surface, front and back, that is still dirty: 1 at first, and never rising. The jet
+    /// reaches only the front, so it stops at about a half.
     float Ratio() const { return static_cast<float>(_dirtyCount) / static_cast<float>(_surfaceCount); }
     /// The place and the radius are in the mesh's space.
     void Wash(Vec2 center, float radius);
-    /// A place that is still dirty, if Ratio is above 0: the one nearest the top left.
+    /// A place on the front that is still dirty, if there is one: the one nearest the top left.
     Vec2 FirstDirtyPlace() const;
 
 private:
     static constexpr int kSize = 160;  ///< Texels a side.
 
-    void MarkSurface(const Mesh& mesh);
+    /// Marks the front and returns how many texels the back covers.
+    int MarkSurface(const Mesh& mesh);
     Vec2 PlaceOf(int x, int y) const;
 
     Rect _area;
     std::shared_ptr<Texture> _texture;
-    std::vector<bool> _dirty;  ///< False too where there is no toy.
+    std::vector<bool> _dirty;  ///< Of the front; false too where there is none.
     int _surfaceCount = 1;
     int _dirtyCount = 1;
 };

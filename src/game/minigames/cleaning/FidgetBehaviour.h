@@ -16,7 +16,9 @@ public:
         std::shared_ptr<const Texture> shine;
         float cleanEffectStartOffset = 1;  ///< Of the shine's texture, as it sweeps across.
         float cleanEffectEndOffset = -1;
-        float progressMultiplier = 2.3f;  ///< From the washed share to the level's progress.
+        /// From the washed share to the level's progress. The jet reaches only the front, half of the toy, so a
+        /// progress of 1 asks for about 87% of the front.
+        float progressMultiplier = 2.3f;
     };
 
     explicit FidgetBehaviour(Setup setup) : _setup(std::move(setup)) {}
