@@ -74,8 +74,9 @@ int DirtLayer::MarkSurface(const Mesh& mesh) {
     for (std::size_t index = 0; index + 2 < mesh.Indices().size(); index += 3) {
         Vec2 a = corner(index), b = corner(index + 1), c = corner(index + 2);
         // Seen from the front, the faces that turn away from the player wind the other way.
-        std::vector<bool>& side = Cross(b - a, c - a) >= 0 ? _dirty : back;
-        if (&side == &back) std::swap(b, c);
+        const bool facesAway = Cross(b - a, c - a) < 0;
+        if (facesAway) std::swap(b, c);
+        std::vector<bool>& side = facesAway ? back : _dirty;
         const glm::ivec2 low = glm::max(glm::min(a, glm::min(b, c)), 0.0f);
         const glm::ivec2 high = glm::min(glm::max(a, glm::max(b, c)), kSize - 1.0f);
         for (int y = low.y; y <= high.y; ++y) {
