@@ -1,6 +1,5 @@
 #include "game/rewards/NimbRewardsController.h"
 
-#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -14,10 +13,9 @@
 
 namespace {
 
-/// The rewards that have had their popup queued in this run and are not claimed yet.
+/// The ids of the rewards that have had their popup queued in this run and are not claimed yet.
 struct PendingRewards {
-    std::set<std::string> ids;
-    int popupsQueued = 0;  ///< In this run, claimed or not.
+    std::unordered_set<std::string> ids;
 };
 
 ObservableList<RewardDTO>& Inbox() {
@@ -31,23 +29,28 @@ int IndexInInbox(const std::string& rewardId) {
 }  // namespace
 
 void NimbRewardsController::AddRewards(const RewardCollectionDTO& collection) {
-    // The service offers a reward until it hears from the game, and would be paid twice if one that came from it were
-    // taken again. Another service, or a fresh store of this one, counts its boards anew, so its ids are its own.
+    // A service offers a reward in its replies for a while, since it can't know which of them arrived, and one that
+    // came from it before is the same reward again. Another service, or a fresh store of this one, counts its boards
+    // anew, so an id is had only from the sender that sent it.
     RewardData& data = RewardData::Instance();
     const RewardSender sender = NimbGmRewards::CurrentSender();
     std::unordered_set<std::string> had;
     for (const ReceivedReward& received : data.ReceivedIds()) {
-        if (!received.sender || *received.sender == sender) had.insert(received.id);
+        if (received.IsFrom(sender)) had.insert(received.id);
     }
 
-    bool added = false;
+    bool changed = false;
+    std::unordered_set<std::string> offered;
     for (const RewardDTO& record : collection.rewards) {
+        offered.insert(record.GetId());
         if (!had.insert(record.GetId()).second) continue;
         Inbox().Add(record);
         data.AddReceivedId(record.GetId(), sender);
-        added = true;
+        changed = true;
     }
-    if (added) data.Save();
+    // What the sender no longer offers, it will not offer again.
+    changed = data.ForgetUnoffered(sender, offered) || changed;
+    if (changed) data.Save();
 }
 
 bool NimbRewardsController::HasRewards() {
@@ -78,24 +81,19 @@ std::vector<RewardModel> NimbRewardsController::ExtractAndMergeRewards() {
 }
 
 void NimbRewardsController::NotifyRewardsAsPack(const std::vector<RewardModel>& rewards) {
-    PendingRewards& pending = Slot<PendingRewards>();
+    std::unordered_set<std::string>& pending = Slot<PendingRewards>().ids;
     Inbox().Clear();
     for (const RewardModel& reward : rewards) {
-        const bool needsPopup =
-            !pending.ids.contains(reward.GetId()) && reward.SourceType == RewardSourceType::kLeaderboard;
-        if (needsPopup && !LeaderboardConfig::Instance().LeaderboardEnabled()) {
-            pending.ids.insert(reward.GetId());
-            continue;
-        }
-
         Inbox().Add(NimbTypeMapper::Map<RewardDTO>(reward));
-        if (needsPopup && pending.popupsQueued >= kMostPopupsAtLaunch)
-            continue;  // Not pending: a later launch shows it.
-        pending.ids.insert(reward.GetId());
-        if (needsPopup) {
-            ++pending.popupsQueued;
-            TryOpenRewardPopup(reward);
+        if (pending.contains(reward.GetId())) continue;
+        if (reward.SourceType == RewardSourceType::kLeaderboard) {
+            if (LeaderboardConfig::Instance().LeaderboardEnabled()) {
+                TryOpenRewardPopup(reward);
+            } else {
+                Inbox().RemoveAt(Inbox().Count() - 1);
+            }
         }
+        pending.insert(reward.GetId());
     }
 }
 

@@ -22,7 +22,7 @@ ReceivedReward ReadReceived(const std::string& text) {
     const std::size_t playerEnd = text.find(' ', idEnd + 1);
     if (playerEnd == std::string::npos) return received;
     if (const auto playerId = ParseLong(std::string_view(text).substr(idEnd + 1, playerEnd - idEnd - 1))) {
-        received.sender = RewardSender{.service = text.substr(playerEnd + 1), .playerId = *playerId};
+        received.sender = RewardSender(std::string_view(text).substr(playerEnd + 1), *playerId);
     }
     return received;
 }
@@ -53,12 +53,14 @@ RewardData::RewardData() {
 }
 
 void RewardData::AddReceivedId(std::string rewardId, RewardSender sender) {
-    _receivedIds.push_back({.id = std::move(rewardId), .sender = std::move(sender), .arrival = ++_lastArrival});
+    _receivedIds.push_back({.id = std::move(rewardId), .sender = std::move(sender)});
 }
 
-bool RewardData::ForgetReceivedIds(const RewardSender& sender, std::uint64_t upToArrival) {
+bool RewardData::ForgetUnoffered(const RewardSender& sender, const std::unordered_set<std::string>& offered) {
+    std::unordered_set<std::string> held;
+    for (const RewardDTO& record : _unclaimedRewards.Get()) held.insert(record.GetId());
     return std::erase_if(_receivedIds, [&](const ReceivedReward& received) {
-               return received.arrival <= upToArrival && (!received.sender || *received.sender == sender);
+               return received.IsFrom(sender) && !offered.contains(received.id) && !held.contains(received.id);
            }) > 0;
 }
 
