@@ -40,9 +40,14 @@ RewardData::RewardData() {
     for (const std::string& text : texts.value_or(std::vector<std::string>()))
         _receivedIds.push_back(ReadReceived(text));
     const Json stored = ParseJson(store.GetString(kInboxKey)).value_or(Json());
+    std::vector<RewardDTO> records;
     for (const Json& element : stored.contains("_list") ? stored["_list"] : stored) {
-        if (const auto record = JsonRecord::Parse<RewardDTO>(WriteJson(element))) UnclaimedRewards().Add(*record);
+        try {
+            records.push_back(JsonRecord::As<RewardDTO>(element));
+        } catch (const JsonShapeError&) {
+        }
     }
+    UnclaimedRewards().Load(std::move(records));
     if (texts) return;
     // A save from before the ids were kept, or whose ids are lost, has only its records to go by, and does not say
     // who sent them.

@@ -309,6 +309,21 @@ TEST_F(RewardInboxTest, EveryRewardOfALaunchHasItsPopupAndIsPaidOnce) {
     }
 }
 
+TEST_F(RewardInboxTest, AClaimWhileALongInboxIsNotifiedAgainStaysClaimed) {
+    std::vector<RewardDTO> rewards;
+    for (int board = 1; board <= 600; ++board) rewards.push_back(LeagueRecord(board, board, 1));
+    Launch();
+    NimbGmRewards::PushRewardData(WriteJson(rewards));
+    NimbRewardsController::NotifyRewards();
+    ASSERT_TRUE(StepUntil([] { return Nav::Popup().ActiveParams() != nullptr; }, 2));
+
+    NimbRewardsController::NotifyRewards();  // Works through the inbox over several frames.
+    ASSERT_THAT(Claim(1), SizeIs(1));
+    StepFrames(10);
+    EXPECT_EQ(RewardData::Instance().UnclaimedRewards().Count(), 599);
+    EXPECT_THAT(Claim(1000), SizeIs(599));
+}
+
 TEST_F(RewardInboxTest, WhatCannotBeDecodedIsDroppedAndBlocksNothing) {
     const Json records = {
         RewardDTO{1, 1, "not JSON"}, RewardDTO{1, 2, R"({"soft": "many"})"},     RewardDTO{2, 3, "{}"},
