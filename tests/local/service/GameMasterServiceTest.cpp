@@ -324,6 +324,22 @@ TEST_F(GameMasterServiceTest, TheRewardsThatAnOlderStoreHadOfferedAreOfferedAgai
     EXPECT_FALSE(store.Has(offeredCount));
 }
 
+TEST_F(GameMasterServiceTest, ABoardStartsAgainWhenTheClockIsSetBackAndEndsAPeriodLater) {
+    Initialize();
+    Increase(99'999);
+    const std::string setBackId = LeagueId();
+    clock.Advance(-1000 * 24 * kHour);
+    Initialize();
+    EXPECT_EQ(LeagueId(), setBackId);
+    EXPECT_EQ(boards[kLeague]["expiresOn"], clock.UtcNow().AddSeconds(kHour).UnixMilliseconds());
+
+    clock.Advance(kHour);
+    const Json rewards = Refresh();
+    ASSERT_THAT(rewards, SizeIs(1));
+    EXPECT_EQ(rewards[0]["sourceId"].dump(), setBackId);
+    EXPECT_NE(LeagueId(), setBackId);
+}
+
 }  // namespace
 
 TEST_F(GameMasterServiceTest, OthersSeeALongNameCutToTheLengthOfTheNameField) {
