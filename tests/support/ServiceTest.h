@@ -16,8 +16,8 @@ protected:
                 if (request.url.ends_with(path)) return script;
             }
             HttpRequest local = request;
-            if (local.url.starts_with(serviceUrl))
-                local.url = LocalHttpClient::kUrl + local.url.substr(serviceUrl.size());
+            const std::string_view base = std::string_view(serviceUrl).substr(0, serviceUrl.find_last_not_of('/') + 1);
+            if (local.url.starts_with(base)) local.url = LocalHttpClient::kUrl + local.url.substr(base.size());
             return LocalHttpClient(*service).Answer(local);
         };
     }

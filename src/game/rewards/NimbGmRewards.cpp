@@ -20,14 +20,5 @@ void NimbGmRewards::PushRewardData(const std::string& rewardsData) {
 }
 
 RewardSender NimbGmRewards::CurrentSender() {
-    return {.service = ZorbGm::ZorbGmBaseUrl(), .playerId = ZorbGm::PlayerId()};
-}
-
-NimbGmRewards::Checkpoint NimbGmRewards::Mark() {
-    return {.sender = CurrentSender(), .lastArrival = RewardData::Instance().LastArrival()};
-}
-
-void NimbGmRewards::ServiceHeard(const Checkpoint& sent) {
-    RewardData& data = RewardData::Instance();
-    if (data.ForgetReceivedIds(sent.sender, sent.lastArrival)) data.Save();
+    return {ZorbGm::ZorbGmBaseUrl(), ZorbGm::PlayerId()};
 }

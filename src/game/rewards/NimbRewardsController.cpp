@@ -1,9 +1,9 @@
 #include "game/rewards/NimbRewardsController.h"
 
-#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/routines/Routines.h"
 #include "game/data/GameContentTypes.h"
 #include "game/leaderboard/LeaderboardConfig.h"
 #include "game/leaderboard/service/NimbTypeMapper.h"
@@ -14,14 +14,108 @@
 
 namespace {
 
-/// The rewards that have had their popup queued in this run and are not claimed yet.
+/// The ids of the rewards that have had their popup queued in this run and are not claimed yet.
 struct PendingRewards {
-    std::set<std::string> ids;
-    int popupsQueued = 0;  ///< In this run, claimed or not.
+    std::unordered_set<std::string> ids;
 };
+
+/// The popups that wait for the loading panel to close, in the order they came.
+struct PopupsAfterLoading {
+    std::vector<RewardModel> rewards;
+};
+
+/// The notification of this launch, while it works through the inbox.
+struct Notifying {
+    RoutineHandle routine;
+    int claims = 0;  ///< In this run; a claim while it works makes it start again.
+};
+
+/// How many rewards notifying takes on in a frame. A launch may find thousands, and no frame may wait on them.
+constexpr int kRewardsPerFrame = 250;
+
+void OpenRewardPopup(const RewardModel& reward) {
+    Nav::Popup().Register(std::make_shared<LeagueRewardPopupParams>(reward));
+}
 
 ObservableList<RewardDTO>& Inbox() {
     return RewardData::Instance().UnclaimedRewards();
+}
+
+/// The sound rewards of some records, those of equal descriptor added up into the first.
+class RewardMerge {
+public:
+    void Add(const RewardDTO& record) {
+        RewardModel reward = NimbTypeMapper::Map<RewardModel>(record);
+        if (!reward.Validate()) return;
+        const auto [similar, isNew] =
+            _indexOfDescriptor.try_emplace(reward.CustomReward->GetDescriptor(), _merged.size());
+        if (isNew) {
+            _merged.push_back(std::move(reward));
+        } else {
+            _merged[similar->second].CustomReward->Merge(*reward.CustomReward);
+        }
+    }
+
+    std::vector<RewardModel> Take() { return std::move(_merged); }
+
+private:
+    std::vector<RewardModel> _merged;
+    std::unordered_map<std::string, std::size_t> _indexOfDescriptor;  ///< So that a long inbox costs its length.
+};
+
+/// What notifying makes of the merged rewards: the records that the inbox keeps, and the popups to queue.
+class RewardPack {
+public:
+    void Add(const RewardModel& reward) {
+        std::unordered_set<std::string>& pending = Slot<PendingRewards>().ids;
+        if (pending.contains(reward.GetId())) {
+            _records.push_back(NimbTypeMapper::Map<RewardDTO>(reward));
+            return;
+        }
+        if (reward.SourceType != RewardSourceType::kLeaderboard) {
+            _records.push_back(NimbTypeMapper::Map<RewardDTO>(reward));
+        } else if (LeaderboardConfig::Instance().LeaderboardEnabled()) {
+            _records.push_back(NimbTypeMapper::Map<RewardDTO>(reward));
+            _popups.push_back(reward);
+        }
+        pending.insert(reward.GetId());
+    }
+
+    /// Puts the records in place of the first so many of the inbox, keeps those that came after them, and queues
+    /// the popups.
+    void Unpack(int replaced) {
+        const std::vector<RewardDTO>& after = Inbox().Items();
+        _records.insert(_records.end(), after.begin() + replaced, after.end());
+        Inbox().Assign(std::move(_records));
+        for (const RewardModel& reward : _popups) NimbRewardsController::TryOpenRewardPopup(reward);
+    }
+
+private:
+    std::vector<RewardDTO> _records;
+    std::vector<RewardModel> _popups;
+};
+
+/// Merges and packs the inbox a slice a frame. What comes meanwhile waits for the next launch.
+Routine NotifyInTurns() {
+    for (;;) {
+        const int claims = Slot<Notifying>().claims;
+        const std::vector<RewardDTO> records = Inbox().Items();
+        RewardMerge merge;
+        for (std::size_t index = 0; index < records.size(); ++index) {
+            merge.Add(records[index]);
+            if ((index + 1) % kRewardsPerFrame == 0) co_await Wait::Frame();
+        }
+        RewardPack pack;
+        const std::vector<RewardModel> rewards = merge.Take();
+        for (std::size_t index = 0; index < rewards.size(); ++index) {
+            pack.Add(rewards[index]);
+            if ((index + 1) % kRewardsPerFrame == 0) co_await Wait::Frame();
+        }
+        // A claim took a record out from under the slices.
+        if (claims != Slot<Notifying>().claims) continue;
+        pack.Unpack(static_cast<int>(records.size()));
+        co_return;
+    }
 }
 
 int IndexInInbox(const std::string& rewardId) {
@@ -31,23 +125,28 @@ int IndexInInbox(const std::string& rewardId) {
 }  // namespace
 
 void NimbRewardsController::AddRewards(const RewardCollectionDTO& collection) {
-    // The service offers a reward until it hears from the game, and would be paid twice if one that came from it were
-    // taken again. Another service, or a fresh store of this one, counts its boards anew, so its ids are its own.
+    // A service offers a reward in its replies for a while, since it can't know which of them arrived, and one that
+    // came from it before is the same reward again. Another service, or a fresh store of this one, counts its boards
+    // anew, so an id is had only from the sender that sent it.
     RewardData& data = RewardData::Instance();
     const RewardSender sender = NimbGmRewards::CurrentSender();
     std::unordered_set<std::string> had;
     for (const ReceivedReward& received : data.ReceivedIds()) {
-        if (!received.sender || *received.sender == sender) had.insert(received.id);
+        if (received.IsFrom(sender)) had.insert(received.id);
     }
 
-    bool added = false;
+    bool changed = false;
+    std::unordered_set<std::string> offered;
     for (const RewardDTO& record : collection.rewards) {
+        offered.insert(record.GetId());
         if (!had.insert(record.GetId()).second) continue;
         Inbox().Add(record);
         data.AddReceivedId(record.GetId(), sender);
-        added = true;
+        changed = true;
     }
-    if (added) data.Save();
+    // What the sender no longer offers, it will not offer again.
+    changed = data.ForgetUnoffered(sender, offered) || changed;
+    if (changed) data.Save();
 }
 
 bool NimbRewardsController::HasRewards() {
@@ -55,63 +154,41 @@ bool NimbRewardsController::HasRewards() {
 }
 
 void NimbRewardsController::NotifyRewards() {
-    if (HasRewards()) NotifyRewardsAsPack(ExtractAndMergeRewards());
+    RoutineHandle& notifying = Slot<Notifying>().routine;
+    if (HasRewards() && !notifying.IsRunning()) notifying = Routines::Start(Owner::Run(), NotifyInTurns());
 }
 
 std::vector<RewardModel> NimbRewardsController::ExtractAndMergeRewards() {
-    std::vector<RewardModel> merged;
-    // By descriptor, so that a long inbox costs no more than its length.
-    std::unordered_map<std::string, std::size_t> indexOfDescriptor;
-    for (const RewardDTO& record : Inbox()) {
-        const auto reward = NimbTypeMapper::Map<RewardModel>(record);
-        if (!reward.Validate()) continue;
-
-        const auto [similar, isNew] =
-            indexOfDescriptor.try_emplace(reward.CustomReward->GetDescriptor(), merged.size());
-        if (isNew) {
-            merged.push_back(reward);
-        } else {
-            merged[similar->second].CustomReward->Merge(*reward.CustomReward);
-        }
-    }
-    return merged;
+    RewardMerge merge;
+    for (const RewardDTO& record : Inbox()) merge.Add(record);
+    return merge.Take();
 }
 
 void NimbRewardsController::NotifyRewardsAsPack(const std::vector<RewardModel>& rewards) {
-    PendingRewards& pending = Slot<PendingRewards>();
-    Inbox().Clear();
-    for (const RewardModel& reward : rewards) {
-        const bool needsPopup =
-            !pending.ids.contains(reward.GetId()) && reward.SourceType == RewardSourceType::kLeaderboard;
-        if (needsPopup && !LeaderboardConfig::Instance().LeaderboardEnabled()) {
-            pending.ids.insert(reward.GetId());
-            continue;
-        }
-
-        Inbox().Add(NimbTypeMapper::Map<RewardDTO>(reward));
-        if (needsPopup && pending.popupsQueued >= kMostPopupsAtLaunch)
-            continue;  // Not pending: a later launch shows it.
-        pending.ids.insert(reward.GetId());
-        if (needsPopup) {
-            ++pending.popupsQueued;
-            TryOpenRewardPopup(reward);
-        }
-    }
+    RewardPack pack;
+    for (const RewardModel& reward : rewards) pack.Add(reward);
+    pack.Unpack(Inbox().Count());
 }
 
 void NimbRewardsController::TryOpenRewardPopup(const RewardModel& reward) {
-    const auto open = [reward] { Nav::Popup().Register(std::make_shared<LeagueRewardPopupParams>(reward)); };
-    if (Nav::Panel().CompareActiveContentType(GameContentTypes::kLoadingPanel)) {
-        Nav::Panel().Closing.SubscribeOnce(Owner::Run(), open);
-    } else {
-        open();
+    if (!Nav::Panel().CompareActiveContentType(GameContentTypes::kLoadingPanel)) return OpenRewardPopup(reward);
+
+    // One subscription for them all, since a launch may bring thousands.
+    std::vector<RewardModel>& waiting = Slot<PopupsAfterLoading>().rewards;
+    if (waiting.empty()) {
+        Nav::Panel().Closing.SubscribeOnce(Owner::Run(), [] {
+            for (const RewardModel& reward : std::exchange(Slot<PopupsAfterLoading>().rewards, {}))
+                OpenRewardPopup(reward);
+        });
     }
+    waiting.push_back(reward);
 }
 
 void NimbRewardsController::ClaimReward(const std::string& rewardId) {
     if (const int index = IndexInInbox(rewardId); index >= 0) {
         Inbox().RemoveAt(index);
         Slot<PendingRewards>().ids.erase(rewardId);
+        ++Slot<Notifying>().claims;
     }
     RewardData::Instance().Save();
 }

@@ -12,12 +12,8 @@ struct RewardCollectionDTO {
 /// The reward inbox: keeps what the service has granted until the player claims it in a popup.
 class NimbRewardsController {
 public:
-    /// The most popups that one launch queues; the rest of the inbox waits for the next. A launch brings a player a
-    /// few rewards, one for each board that has ended, and a flood from a service would hold the game behind its
-    /// popups for as long as the player cared to press.
-    static constexpr int kMostPopupsAtLaunch = 10;
-
     /// Stores every record whose id has not come before from the same sender, whether it is unclaimed or claimed.
+    /// The collection is all that one reply offers.
     static void AddRewards(const RewardCollectionDTO& collection);
     static bool HasRewards();
 

@@ -22,7 +22,7 @@ ReceivedReward ReadReceived(const std::string& text) {
     const std::size_t playerEnd = text.find(' ', idEnd + 1);
     if (playerEnd == std::string::npos) return received;
     if (const auto playerId = ParseLong(std::string_view(text).substr(idEnd + 1, playerEnd - idEnd - 1))) {
-        received.sender = RewardSender{.service = text.substr(playerEnd + 1), .playerId = *playerId};
+        received.sender = RewardSender(std::string_view(text).substr(playerEnd + 1), *playerId);
     }
     return received;
 }
@@ -40,9 +40,14 @@ RewardData::RewardData() {
     for (const std::string& text : texts.value_or(std::vector<std::string>()))
         _receivedIds.push_back(ReadReceived(text));
     const Json stored = ParseJson(store.GetString(kInboxKey)).value_or(Json());
+    std::vector<RewardDTO> records;
     for (const Json& element : stored.contains("_list") ? stored["_list"] : stored) {
-        if (const auto record = JsonRecord::Parse<RewardDTO>(WriteJson(element))) UnclaimedRewards().Add(*record);
+        try {
+            records.push_back(JsonRecord::As<RewardDTO>(element));
+        } catch (const JsonShapeError&) {
+        }
     }
+    UnclaimedRewards().Load(std::move(records));
     if (texts) return;
     // A save from before the ids were kept, or whose ids are lost, has only its records to go by, and does not say
     // who sent them.
@@ -53,12 +58,14 @@ RewardData::RewardData() {
 }
 
 void RewardData::AddReceivedId(std::string rewardId, RewardSender sender) {
-    _receivedIds.push_back({.id = std::move(rewardId), .sender = std::move(sender), .arrival = ++_lastArrival});
+    _receivedIds.push_back({.id = std::move(rewardId), .sender = std::move(sender)});
 }
 
-bool RewardData::ForgetReceivedIds(const RewardSender& sender, std::uint64_t upToArrival) {
+bool RewardData::ForgetUnoffered(const RewardSender& sender, const std::unordered_set<std::string>& offered) {
+    std::unordered_set<std::string> held;
+    for (const RewardDTO& record : _unclaimedRewards.Get()) held.insert(record.GetId());
     return std::erase_if(_receivedIds, [&](const ReceivedReward& received) {
-               return received.arrival <= upToArrival && (!received.sender || *received.sender == sender);
+               return received.IsFrom(sender) && !offered.contains(received.id) && !held.contains(received.id);
            }) > 0;
 }
 

@@ -11,7 +11,11 @@ std::string RewardDTO::ToString() const {
 }
 
 void to_json(Json& json, const RewardDTO& record) {
-    json = {{"sourceType", record.sourceType}, {"sourceId", record.sourceId}, {"reward", record.reward}};
+    // Member by member: a braced list would copy each value twice, and an inbox may hold thousands of records.
+    json = Json::object();
+    json["sourceType"] = record.sourceType;
+    json["sourceId"] = record.sourceId;
+    json["reward"] = record.reward;
 }
 
 void from_json(const Json& json, RewardDTO& record) {

@@ -21,7 +21,14 @@ public:
     const std::type_info& GetStatType() const override { return typeid(ObservableList<T>); }
 
 private:
-    static Json RecordOf(const std::vector<T>& items) { return Json::object({{"_list", items}}); }
+    /// Built in place: a braced list would copy every item twice.
+    static Json RecordOf(const std::vector<T>& items) {
+        Json list = Json::array();
+        for (const T& item : items) list.push_back(item);
+        Json record = Json::object();
+        record["_list"] = std::move(list);
+        return record;
+    }
 
     Json Serialize() const override { return RecordOf(_observableList.Items()); }
 

@@ -65,6 +65,12 @@ public:
         Notify();
     }
 
+    /// Takes on new content, as one change.
+    void Assign(std::vector<T> items) {
+        Load(std::move(items));
+        Notify();
+    }
+
     /// Takes on stored content, which is no change and raises nothing.
     void Load(std::vector<T> items) {
         for (const T& item : _list) Unwatch(item);

@@ -17,9 +17,6 @@ namespace {
 constexpr int kLeaderboardSource = 1;
 constexpr char kLastBoardIdKey[] = "lastBoardId";
 constexpr char kProfile[] = "profile";
-constexpr char kRewards[] = "rewards";
-constexpr char kRewardsOffered[] =
-    "rewardsOffered";  ///< How many of the first rewards an initialise reply has carried.
 
 std::string BoardKey(int id) {
     return fmt::format("board/{}", id);
@@ -47,8 +44,7 @@ std::string ProfileField(const RequestForm& form, const char* name) {
 
 Json LeaderboardService::Introduce(std::int64_t playerId) {
     const std::vector<ServiceBoard> boards = LiveBoards(playerId);
-    const Json rewards = UndeliveredRewards(playerId);
-    SetUndeliveredRewards(playerId, rewards, static_cast<int>(rewards.size()));
+    const Json rewards = _rewards.Offer(playerId);
     return {{"leaderboards", WriteJson(Describe(boards))}, {"rewards", WriteJson(rewards)}};
 }
 
@@ -58,10 +54,7 @@ LeaderboardService::Answer LeaderboardService::Refresh(const RequestForm& form) 
     return [this, player, profile = ProfileField(form, "lbPlayerData")] {
         _players.Check(player);
         _setup.store.SetString(ServicePlayers::Key(player, kProfile), profile);
-        ForgetOfferedRewards(player);
-        Json reply = Introduce(player);
-        ForgetOfferedRewards(player);
-        return reply;
+        return Introduce(player);
     };
 }
 
@@ -69,7 +62,6 @@ LeaderboardService::Answer LeaderboardService::GetRankings(const RequestForm& fo
     const std::int64_t player = form.Long("playerId");
     return [this, player, ids = form.Ints("leaderboards")] {
         _players.Check(player);
-        ForgetOfferedRewards(player);
         Json rankings = Json::array();
         for (const ServiceBoard& board : LiveBoards(player, ids)) rankings.push_back(RankingOf(board));
         return rankings;
@@ -88,7 +80,6 @@ LeaderboardService::Answer LeaderboardService::IncreaseScore(const RequestForm& 
 }
 
 Json LeaderboardService::AddScore(std::int64_t player, const std::vector<int>& ids, std::int64_t delta) {
-    ForgetOfferedRewards(player);
     Json rankings = Json::array();
     for (ServiceBoard& board : LiveBoards(player, ids)) {
         const int previousRank = board.RankOf(player, Now());
@@ -158,11 +149,9 @@ int LeaderboardService::Settle(std::int64_t playerId, ServiceBoard board) {
     const int rank = board.RankOf(playerId, board.ExpiresOn());
     const int coins = board.FindMember(playerId)->score > 0 ? board.RewardFor(rank, _setup.rewardMultiplier) : 0;
     if (coins > 0) {
-        Json rewards = UndeliveredRewards(playerId);
-        rewards.push_back({{"sourceType", kLeaderboardSource},
-                           {"sourceId", board.id},
-                           {"reward", WriteJson({{"mode", board.mode}, {"rank", rank}, {"soft", coins}})}});
-        _setup.store.SetString(ServicePlayers::Key(playerId, kRewards), WriteJson(rewards));
+        _rewards.Grant(playerId, {{"sourceType", kLeaderboardSource},
+                                  {"sourceId", board.id},
+                                  {"reward", WriteJson({{"mode", board.mode}, {"rank", rank}, {"soft", coins}})}});
     }
 
     if (++board.membersSettled < std::ssize(board.members)) {
@@ -198,22 +187,4 @@ Json LeaderboardService::RankingOf(const ServiceBoard& board) const {
         rows.push_back(std::move(written));
     }
     return {{"leaderboardId", board.id}, {"players", std::move(rows)}};
-}
-
-Json LeaderboardService::UndeliveredRewards(std::int64_t playerId) const {
-    const std::optional<Json> rewards = ParseJson(_setup.store.GetString(ServicePlayers::Key(playerId, kRewards)));
-    return rewards && rewards->is_array() ? *rewards : Json::array();
-}
-
-void LeaderboardService::SetUndeliveredRewards(std::int64_t playerId, const Json& rewards, int offeredCount) {
-    _setup.store.SetString(ServicePlayers::Key(playerId, kRewards), WriteJson(rewards));
-    _setup.store.SetInt(ServicePlayers::Key(playerId, kRewardsOffered), offeredCount);
-}
-
-void LeaderboardService::ForgetOfferedRewards(std::int64_t playerId) {
-    Json rewards = UndeliveredRewards(playerId);
-    const auto offered = std::clamp<std::ptrdiff_t>(_setup.store.GetInt(ServicePlayers::Key(playerId, kRewardsOffered)),
-                                                    0, std::ssize(rewards));
-    rewards.erase(rewards.begin(), rewards.begin() + offered);
-    SetUndeliveredRewards(playerId, rewards, 0);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/JsonFwd.h"
+#include "local/service/OfferedRewards.h"
 #include "local/service/ServiceBoard.h"
 #include "local/service/ServicePlayers.h"
 
@@ -13,11 +14,8 @@ class Clock;
 class RequestForm;
 
 /// The local service's leaderboards. Every player is on one live board of each mode; a board opens when someone needs
-/// one, and a player whose board has ended is paid and moved on at their next request.
-///
-/// The client never acknowledges a reward, and one that forgot it would pay a repeat twice. So a reward is repeated in
-/// initialise replies only until a leaderboard request shows that such a reply was read, and sent in a refresh reply
-/// just once.
+/// one, and a player whose board has ended is paid and moved on at their next request. Their reward is offered in
+/// initialise and refresh replies, as OfferedRewards tells.
 class LeaderboardService {
 public:
     struct Setup {
@@ -27,7 +25,8 @@ public:
         float rewardMultiplier;  ///< The one that the client shows the rewards with.
     };
 
-    explicit LeaderboardService(const Setup& setup) : _setup(setup), _players(setup.store) {}
+    explicit LeaderboardService(const Setup& setup)
+        : _setup(setup), _players(setup.store), _rewards(setup.store, setup.clock) {}
 
     /// What a request does to the store, and its reply. Like TrackerService's, each method reads its request first.
     using Answer = std::function<Json()>;
@@ -55,10 +54,7 @@ private:
     Json Describe(const std::vector<ServiceBoard>& boards) const;
     Json RankingOf(const ServiceBoard& board) const;
 
-    Json UndeliveredRewards(std::int64_t playerId) const;
-    void SetUndeliveredRewards(std::int64_t playerId, const Json& rewards, int offeredCount);
-    void ForgetOfferedRewards(std::int64_t playerId);
-
     Setup _setup;
     ServicePlayers _players;
+    OfferedRewards _rewards;
 };

@@ -52,6 +52,36 @@ TEST_F(LeaderboardOverHttpTest, APeriodPaysWhatItsRowPromisedExactlyOnceWhetherI
     EXPECT_EQ(League().Data().Level, 3u);
 }
 
+TEST_F(LeaderboardOverHttpTest, ARewardWhoseRepliesAreLostComesWithALaterOneAndIsPaidOnce) {
+    StartLeaderboard();
+    Score(99'999);
+    const int promised = OwnLeagueRow().RankReward;
+    Restart();
+    platform.clock.Advance(3600);
+
+    // The service settles the period and answers, but its first answers that could carry the reward never arrive.
+    int lost = 0;
+    tamper = [&](const ServiceRequest& request) {
+        const ServiceReply reply = service->Handle(request);
+        const bool carries = request.path.ends_with("/initialize") || request.path.ends_with(kRefresh);
+        return carries && lost < 3 && ++lost ? ServiceReply{.status = 500} : reply;
+    };
+    StartLeaderboard();
+    ASSERT_TRUE(StepUntil(NimbRewardsController::HasRewards, 300));
+    EXPECT_EQ(lost, 3);
+    const std::vector<RewardModel> rewards = NimbRewardsController::ExtractAndMergeRewards();
+    ASSERT_THAT(rewards, SizeIs(1));
+    EXPECT_EQ(dynamic_cast<LeagueReward&>(*rewards[0].CustomReward).Coin(), promised);
+    NimbRewardsController::ClaimReward(rewards[0].GetId());
+
+    for (int launch = 0; launch < 3; ++launch) {
+        Restart();
+        StartLeaderboard();
+        EndLeaguePeriod();  // A refresh, whose reply still offers the reward.
+        EXPECT_FALSE(NimbRewardsController::HasRewards()) << launch;
+    }
+}
+
 TEST_F(LeaderboardOverHttpTest, AFailingOrGarbledServiceAlwaysLeadsToAnAnswerAndNeverToAClimb) {
     StartLeaderboard();
     const ServiceReply replies[] = {{500, "[]"},

@@ -102,6 +102,35 @@ protected:
         return coins;
     }
 
+    /// Adds these records to every reply that can carry rewards, of the service at this address or, by default, of
+    /// the one now at serviceUrl, as a proxy might.
+    void OfferInEveryReply(std::vector<RewardDTO> records, std::optional<std::string> address = std::nullopt) {
+        platform.http.respond = [answer = platform.http.respond, records,
+                                 offeredBy = address.value_or(serviceUrl)](const HttpRequest& request) {
+            std::optional<HttpResponse> reply = answer(request);
+            const bool carries = request.url.ends_with("/initialize") || request.url.ends_with(kRefresh);
+            std::optional<Json> body = reply ? ParseJson(reply->body) : std::nullopt;
+            if (!carries || !request.url.starts_with(offeredBy) || !body || !(*body)["rewards"].is_string())
+                return reply;
+            std::optional<Json> rewards = ParseJson((*body)["rewards"].get<std::string>());
+            if (!rewards || !rewards->is_array()) return reply;
+            for (const RewardDTO& record : records) rewards->push_back(record);
+            (*body)["rewards"] = WriteJson(*rewards);
+            reply->body = WriteJson(*body);
+            return reply;
+        };
+    }
+
+    /// Launches and pays whatever the launch shows, and gives the coins.
+    float PaidAtALaunch() {
+        LaunchGame();
+        float coins = 0;
+        while (const std::optional<float> paid = PayNext()) coins += *paid;
+        StepFrames();
+        Restart();
+        return coins;
+    }
+
     std::string paidId;  ///< Of the last reward that PayNext paid.
 };
 
@@ -126,7 +155,7 @@ TEST_F(RewardInboxTest, ARepeatedRewardIsPaidOnceEvenWhenAKillCutsItsPaymentShor
     LaunchGame();
     Score(99'999);
     const int coins = PlayerData::CurrencyAmount();
-    // So the service never hears that its reply was read, and offers the reward at every launch.
+    // So that only initialise replies reach the game, and each of them offers the reward.
     for (const char* path : {kRefresh, kRanking, kIncrease}) scripted[path] = HttpResponse{.status = 500};
     Restart();
     platform.clock.Advance(3600);
@@ -161,7 +190,7 @@ TEST_F(RewardInboxTest, ABoardIdThatAFreshStoreOfTheServiceCountsAgainIsPaidAgai
 
 TEST_F(RewardInboxTest, AnotherServiceIsPaidForAnIdThatTheFirstStillOffers) {
     TopTheLeague();
-    // So the first service never hears that its reward came, and offers it at every launch.
+    // So that only initialise replies reach the game, and each of them offers the first service's reward.
     for (const char* path : {kRefresh, kRanking, kIncrease}) scripted[path] = HttpResponse{.status = 500};
     const std::optional<float> first = PaidOverTwoLaunches();
     ASSERT_GT(first.value_or(0), 0);
@@ -175,24 +204,71 @@ TEST_F(RewardInboxTest, AnotherServiceIsPaidForAnIdThatTheFirstStillOffers) {
     EXPECT_EQ(paidId, firstId);
 }
 
-TEST_F(RewardInboxTest, AnIdThatCameWhileARequestWasOutIsStillKnownAfterItsAnswer) {
+TEST_F(RewardInboxTest, ARewardThatWaitsUnclaimedIsNotStoredAgain) {
+    const std::string reward = WriteJson(std::vector{LeagueRecord(7, 2, 10)});
     LaunchGame();
-    StepSeconds(61);
-    scripted[kRanking] = std::nullopt;
-    const std::size_t asked = RequestsTo(kRanking).size();
-    controller->GetLeaderboardData(Owner::Run(), [](bool, const auto&) {}, true, {League().LeaderboardId()});
-    StepFrames(2);
-    ASSERT_THAT(RequestsTo(kRanking), SizeIs(asked + 1));
-
-    const std::string reward = WriteJson(std::vector{LeagueRecord(9, 1, 10)});
     NimbGmRewards::PushRewardData(reward);
-    scripted.clear();
-    StepFrames(3);
+    Restart();
+    LaunchGame();  // Its popup is queued, and the replies of the service offer other rewards.
+    ASSERT_TRUE(StepUntil([] { return Nav::Popup().ActiveParams() != nullptr; }, 2));
     NimbGmRewards::PushRewardData(reward);
+    Restart();
     EXPECT_EQ(RewardData::Instance().UnclaimedRewards().Count(), 1);
+    EXPECT_EQ(PaidAtALaunch(), 10);
 }
 
-TEST_F(RewardInboxTest, TheIdsOfAnOlderSaveStandForEveryServiceUntilOneHasHeardFromTheGame) {
+TEST_F(RewardInboxTest, ARewardThatEveryReplyOffersIsPaidOnceWhateverComesBetween) {
+    const std::string firstService = serviceUrl;
+    const struct {
+        const char* between;
+        std::function<void()> step;
+    } cases[] = {
+        {"launches", [] {}},
+        {"replies that can't be read",
+         [&] {
+             for (const char* body : {"<html>", R"({"rewards": "<html>"})", R"({"rewards": 7})"}) {
+                 scripted[kRefresh] = HttpResponse{.status = 200, .body = body};
+                 LaunchGame();
+                 EndLeaguePeriod();
+                 Restart();
+             }
+             scripted.clear();
+         }},
+        {"another service's replies",
+         [&] {
+             const Preferences firstStore = serviceStore;
+             ReplaceServiceStore();
+             serviceUrl = "http://127.0.0.1:8470";
+             EXPECT_EQ(PaidAtALaunch(), 0);
+             serviceStore = firstStore;
+             SetRemoteSettings(R"({"leaderboardEnabled": true})");
+             serviceUrl = firstService;
+         }},
+    };
+    for (int index = 0; const auto& [between, step] : cases) {
+        SCOPED_TRACE(between);
+        const float coins = 100.0f + static_cast<float>(index);
+        OfferInEveryReply({LeagueRecord(1000 + index++, 1, coins)});
+        EXPECT_EQ(PaidAtALaunch(), coins);
+        step();
+        for (int launch = 0; launch < 3; ++launch) EXPECT_EQ(PaidAtALaunch(), 0) << launch;
+    }
+}
+
+TEST_F(RewardInboxTest, AServiceIsOneSenderUnderEverySpellingOfItsAddress) {
+    OfferInEveryReply({LeagueRecord(3, 1, 460)}, "");
+    const std::pair<const char*, float> paidAt[] = {
+        {"http://127.0.0.1", 460},                                                          // The first time.
+        {"HTTP://LocalHost:80/", 0},    {"http://[::1]", 0}, {"http://127.0.0.1:80//", 0},  // The same again.
+        {"http://127.0.0.1:8470", 460},                                                     // Another service.
+    };
+    for (const auto& [address, coins] : paidAt) {
+        serviceUrl = address;
+        EXPECT_EQ(PaidAtALaunch(), coins) << address;
+    }
+}
+
+TEST_F(RewardInboxTest, TheIdsOfAnOlderSaveStandForEveryServiceUntilAReplyOffersThemNoMore) {
     const std::string reward = WriteJson(std::vector{LeagueRecord(3, 1, 460)});
     for (const bool savedIds : {true, false}) {
         SCOPED_TRACE(savedIds);
@@ -210,31 +286,42 @@ TEST_F(RewardInboxTest, TheIdsOfAnOlderSaveStandForEveryServiceUntilOneHasHeardF
         EXPECT_FALSE(NimbRewardsController::HasRewards());
 
         Restart();
-        LaunchGame();  // Its leaderboard requests are answered.
+        LaunchGame();  // Its replies offer other rewards.
         NimbGmRewards::PushRewardData(reward);
         EXPECT_TRUE(NimbRewardsController::HasRewards());
     }
 }
 
-TEST_F(RewardInboxTest, AFloodOfRewardsIsAllKeptAndPaidOnceAFewAtALaunch) {
-    std::vector<RewardDTO> flood;
+TEST_F(RewardInboxTest, EveryRewardOfALaunchHasItsPopupAndIsPaidOnce) {
+    std::vector<RewardDTO> rewards;
     std::vector<float> everyAmount;
     for (int board = 1; board <= 150; ++board) {
-        flood.push_back(LeagueRecord(board, board, static_cast<float>(board)));
+        rewards.push_back(LeagueRecord(board, board, static_cast<float>(board)));
         everyAmount.push_back(static_cast<float>(board));
     }
-    std::vector<float> paid;
-    for (int launch = 0; launch < 20; ++launch) {
+    for (int launch = 0; launch < 3; ++launch) {
         Launch();
-        // Offered again at the next launch, before the service hears from the game and offers it no more.
-        if (launch < 2) NimbGmRewards::PushRewardData(WriteJson(flood));
+        NimbGmRewards::PushRewardData(WriteJson(rewards));
         NimbRewardsController::NotifyRewards();
-        const std::vector<float> shown = Claim(1000);
-        EXPECT_LE(shown.size(), NimbRewardsController::kMostPopupsAtLaunch) << launch;
-        paid.insert(paid.end(), shown.begin(), shown.end());
+        std::vector<float> paid = Claim(1000);
+        std::ranges::sort(paid);
+        EXPECT_EQ(paid, launch == 0 ? everyAmount : std::vector<float>()) << launch;
     }
-    std::ranges::sort(paid);
-    EXPECT_EQ(paid, everyAmount);
+}
+
+TEST_F(RewardInboxTest, AClaimWhileALongInboxIsNotifiedAgainStaysClaimed) {
+    std::vector<RewardDTO> rewards;
+    for (int board = 1; board <= 600; ++board) rewards.push_back(LeagueRecord(board, board, 1));
+    Launch();
+    NimbGmRewards::PushRewardData(WriteJson(rewards));
+    NimbRewardsController::NotifyRewards();
+    ASSERT_TRUE(StepUntil([] { return Nav::Popup().ActiveParams() != nullptr; }, 2));
+
+    NimbRewardsController::NotifyRewards();  // Works through the inbox over several frames.
+    ASSERT_THAT(Claim(1), SizeIs(1));
+    StepFrames(10);
+    EXPECT_EQ(RewardData::Instance().UnclaimedRewards().Count(), 599);
+    EXPECT_THAT(Claim(1000), SizeIs(599));
 }
 
 TEST_F(RewardInboxTest, WhatCannotBeDecodedIsDroppedAndBlocksNothing) {

@@ -88,6 +88,17 @@ protected:
 
     std::string LeagueId() const { return boards[kLeague]["id"].dump(); }
 
+    /// Tops the league and lets its hour pass, so that the next request settles it. Gives the reward that it earns.
+    Json WinLeague() {
+        Increase(99'999);
+        const Json ended = boards[kLeague];
+        clock.Advance(kHour);
+        const int coins = RankReward(1, ended["rewardedPlayerCount"], Inner(ended["totalReward"])["soft"], 1);
+        return {{"sourceType", 1},
+                {"sourceId", ended["id"]},
+                {"reward", WriteJson({{"mode", kLeague}, {"rank", 1}, {"soft", coins}})}};
+    }
+
     SimulatedClock clock;
     Preferences store;
     GameMasterService service{{.store = store, .clock = clock}};
@@ -228,8 +239,17 @@ TEST(ServiceBoardTest, OnlyRanksBelowTheLineThatTheListDrawsAreRelegated) {
 
 TEST_F(GameMasterServiceTest, PeriodsPromoteWinnersRelegateIdlersAndLeaveNothingBehind) {
     Initialize();
+    const auto rewardKeys = [&] {
+        Preferences::Values kept = store.All();
+        std::erase_if(kept,
+                      [&](const auto& entry) { return !entry.first.starts_with("player/" + player + "/reward"); });
+        return kept;
+    };
+    const Preferences::Values unrewarded = rewardKeys();
     std::size_t storedKeys = 0;
     std::set<std::string> ids;
+    std::vector<std::string> paid;
+    std::string mayBePaid;
     for (const auto& [points, nextLevel] :
          {std::pair{0, 1}, {99'999, 2}, {99'999, 3}, {99'999, 3}, {0, 2}, {5000, 2}, {0, 1}}) {
         const std::string endedId = LeagueId();
@@ -237,34 +257,87 @@ TEST_F(GameMasterServiceTest, PeriodsPromoteWinnersRelegateIdlersAndLeaveNothing
         Increase(points);
         clock.Advance(kHour);
         EXPECT_THAT(Ask("getRankingList", {{"leaderboards", endedId}}), IsEmpty());
-        if (const Json rewards = Refresh(); points != 5000) {
-            EXPECT_THAT(rewards, SizeIs(points > 0));
-        }
+        if (points == 99'999) paid.push_back(endedId);
+        if (points == 5000) mayBePaid = endedId;
+
+        std::vector<std::string> carried;
+        for (const Json& reward : Refresh()) carried.push_back(reward["sourceId"].dump());
+        std::erase(carried, mayBePaid);
+        EXPECT_EQ(carried, paid) << "each paid period once, in order, and still on offer";
         EXPECT_EQ(boards[kLeague]["level"], nextLevel);
         EXPECT_EQ(boards[kLeague]["promotionRank"], nextLevel == 3 ? -1 : 10);
         if (nextLevel == 3) storedKeys = store.All().size();
     }
+
+    clock.Advance(24 * kHour);
+    for (int reply = 0; reply < 10; ++reply) Refresh();
+    EXPECT_THAT(Refresh(), IsEmpty());
     EXPECT_EQ(store.All().size(), storedKeys);
+    EXPECT_EQ(rewardKeys(), unrewarded);
 }
 
-TEST_F(GameMasterServiceTest, ARewardIsRepeatedAtEachStartUntilALeaderboardRequestFollows) {
+TEST_F(GameMasterServiceTest, ARewardIsOfferedInEveryReplyUntilTenHaveCarriedItOverADay) {
+    constexpr double kDay = 24 * kHour;
+    Initialize();
+    int replies = 0;
+    // Initialise and refresh replies take turns, and a ranking and an increase follow each.
+    const auto nextReply = [&] {
+        const Json rewards = ++replies % 2 ? Inner(Initialize()["rewards"]) : Refresh();
+        Ask("getRankingList", {{"leaderboards", LeagueId()}});
+        Increase(0);
+        return rewards;
+    };
+
+    // Nine replies over more than a day, and then a month of none, keep it on offer; the tenth is its last.
+    Json won = WinLeague();
+    Ask("getRankingList", {{"leaderboards", won["sourceId"].dump()}});  // Settles the board, and carries nothing.
+    for (int reply = 1; reply < 10; ++reply) {
+        SCOPED_TRACE(reply);
+        EXPECT_EQ(nextReply(), Json::array({won}));
+        clock.Advance(3 * kHour);
+    }
+    clock.Advance(30 * kDay);
+    EXPECT_EQ(nextReply(), Json::array({won})) << "the tenth";
+    EXPECT_THAT(nextReply(), IsEmpty());
+
+    // Twenty replies at once keep it for a day from the first, and a clock set back starts that day again.
+    for (const double setBack : {0.0, kHour, 1000 * kDay}) {
+        SCOPED_TRACE(setBack);
+        won = WinLeague();
+        for (int reply = 0; reply < 20; ++reply) ASSERT_EQ(nextReply(), Json::array({won}));
+        clock.Advance(-setBack);
+        EXPECT_EQ(nextReply(), Json::array({won}));
+        clock.Advance(kDay - 60);
+        EXPECT_EQ(nextReply(), Json::array({won}));
+        clock.Advance(60);
+        EXPECT_THAT(nextReply(), IsEmpty());
+    }
+}
+
+TEST_F(GameMasterServiceTest, TheRewardsThatAnOlderStoreHadOfferedAreOfferedAgain) {
+    Initialize();
+    const Json won = WinLeague();
+    Ask("getRankingList", {{"leaderboards", LeagueId()}});
+    const std::string offeredCount = "player/" + player + "/rewardsOffered";
+    store.SetInt(offeredCount, 1);  // As an older service left it, once an initialise reply had carried the reward.
+    EXPECT_EQ(Refresh(), Json::array({won}));
+    EXPECT_FALSE(store.Has(offeredCount));
+}
+
+TEST_F(GameMasterServiceTest, ABoardStartsAgainWhenTheClockIsSetBackAndEndsAPeriodLater) {
     Initialize();
     Increase(99'999);
-    const Json ended = boards[kLeague];
-    clock.Advance(kHour);
+    const std::string setBackId = LeagueId();
+    clock.Advance(-1000 * 24 * kHour);
+    Initialize();
+    EXPECT_EQ(LeagueId(), setBackId);
+    EXPECT_EQ(boards[kLeague]["expiresOn"], clock.UtcNow().AddSeconds(kHour).UnixMilliseconds());
 
-    const Json rewards = Inner(Initialize()["rewards"]);
+    clock.Advance(kHour);
+    const Json rewards = Refresh();
     ASSERT_THAT(rewards, SizeIs(1));
-    EXPECT_EQ(rewards[0]["sourceId"], ended["id"]);
-    const int coins = RankReward(1, ended["rewardedPlayerCount"], Inner(ended["totalReward"])["soft"], 1);
-    EXPECT_EQ(Inner(rewards[0]["reward"]), Json({{"mode", kLeague}, {"rank", 1}, {"soft", coins}}));
-    EXPECT_EQ(Inner(Initialize()["rewards"]), rewards);
-
-    Increase(99'999);
-    clock.Advance(kHour);
-    EXPECT_THAT(Refresh(), SizeIs(1)) << "only the new one";
-    EXPECT_THAT(Refresh(), IsEmpty());
-    EXPECT_THAT(Inner(Initialize()["rewards"]), IsEmpty());
+    EXPECT_EQ(rewards[0]["sourceId"].dump(), setBackId);
+    EXPECT_NE(LeagueId(), setBackId);
 }
 
 }  // namespace

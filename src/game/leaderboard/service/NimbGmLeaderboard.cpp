@@ -85,14 +85,11 @@ constexpr Endpoint<IncreaseScoreDTO> kIncrease{"IncreaseScore", "/leaderboard/in
                                                "IncreaseScore response is invalid", ReadIncreases};
 
 template <class Record>
-void Deliver(const Endpoint<Record>& endpoint, const HttpResponse& response, const NimbGmRewards::Checkpoint& sent,
+void Deliver(const Endpoint<Record>& endpoint, const HttpResponse& response,
              const NimbGmLeaderboard::Callback<Record>& callback) {
     kLog.Debug(fmt::format("{} {}", response.status, response.body));
     try {
-        const Reply<Record> records = endpoint.read(response.body);
-        // Only a reply of the right shape shows that the service itself has read the request.
-        NimbGmRewards::ServiceHeard(sent);
-        callback(records);
+        callback(endpoint.read(response.body));
     } catch (const std::exception& error) {
         kLog.Error(fmt::format("<color=yellow>{}\nResponse Code: {}\nResult: {}</color>", endpoint.failure,
                                response.status, response.body));
@@ -110,9 +107,7 @@ Routine Request(const Endpoint<Record>& endpoint, const std::string& ids, HttpFo
                 {{"playerId", ToText(ZorbGm::PlayerId())}, {"gameId", ToText(ZorbGm::Config().GameId())}});
     return LeaderboardExtensions::SendRequest(
         std::move(form), ZorbGm::ZorbGmBaseUrl() + endpoint.path,
-        [endpoint, callback, sent = NimbGmRewards::Mark()](const HttpResponse& response) {
-            Deliver(endpoint, response, sent, callback);
-        },
+        [endpoint, callback](const HttpResponse& response) { Deliver(endpoint, response, callback); },
         [callback](const HttpResponse&) { callback(std::nullopt); });
 }
 
