@@ -170,6 +170,11 @@ TEST(ServiceHttpServerTest, AnEndlessLineOrHeadIsRefusedWhileItArrivesAndReaches
         {"chunk size line", chunked, "0", 400},
         {"line after a chunk of a whole form", chunked + "3\r\na=1", "a", 400},
         {"trailer", chunked + "1\r\na\r\n0\r\nX-Trailer: ", "a", 400},
+        // Told to go on, these would send a body only to have it refused.
+        {"expected body that no route reads",
+         "PUT /tracker/initialize HTTP/1.1\r\nContent-Length: 100\r\nExpect: 100-continue\r\n\r\n", "a", 413},
+        {"expected form that is too large", form + "Content-Length: 2000000000\r\nExpect: 100-continue\r\n\r\n", "a",
+         413},
     };
     for (const auto& [attack, start, repeated, status] : cases) {
         SCOPED_TRACE(attack);
@@ -178,6 +183,19 @@ TEST(ServiceHttpServerTest, AnEndlessLineOrHeadIsRefusedWhileItArrivesAndReaches
     }
     server.reset();  // And with it, every connection.
     EXPECT_EQ(served, 0);
+}
+
+TEST(ServiceHttpServerTest, AFormThatWaitsToBeToldToGoOnIsToldAndServed) {
+    const ServiceHttpServer server({.handle = Echo});
+    const int connection = ConnectTo(server.Port());
+    const std::string head =
+        "POST /tracker/initialize HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: 3\r\nExpect: 100-continue\r\n\r\n";
+    send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+    EXPECT_EQ(Received(connection, "\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    send(connection, "a=1", 3, MSG_NOSIGNAL);
+    EXPECT_THAT(Received(connection), testing::AllOf(testing::StartsWith("HTTP/1.1 200 "), testing::EndsWith("\r\n3")));
+    close(connection);
 }
 
 TEST(ServiceHttpServerTest, ARequestAtEveryLimitOfItsLinesIsServed) {
