@@ -1,12 +1,16 @@
 #include "local/service/DeadlineServer.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+
+#include "local/service/RequestLines.h"
 
 namespace {
 
@@ -35,15 +39,25 @@ void AddressOf(socket_t socket, bool isPeer, std::string& ip, int& port) {
     ip = text.data();
 }
 
-/// A connection whose request must have arrived by a deadline.
+std::string RefusalOf(int status) {
+    const char* reason = "Bad Request";
+    if (status == RequestLines::kUriTooLong) reason = "URI Too Long";
+    if (status == RequestLines::kHeadTooLarge) reason = "Request Header Fields Too Large";
+    return fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status, reason);
+}
+
+/// A connection whose request must have arrived by a deadline, and whose lines must keep within their limits.
 class DeadlineStream : public httplib::Stream {
 public:
     DeadlineStream(socket_t socket, SteadyClock::time_point deadline) : _socket(socket), _deadline(deadline) {}
 
-    bool is_readable() const override { return _unread.size() > 0 || Await(POLLIN, _deadline); }
+    bool is_readable() const override { return IsRefused() || _unread.size() > 0 || Await(POLLIN, _deadline); }
     bool is_writable() const override { return Await(POLLOUT, SteadyClock::now() + kWriteTime); }
 
+    /// Once the request is refused, every read fails. An end of input would not do: the library would take a line
+    /// that was cut short for whole, and might then take a body for complete and have it served.
     ssize_t read(char* data, std::size_t size) override {
+        if (IsRefused()) return -1;
         if (_unread.empty()) {
             if (!Await(POLLIN, _deadline)) return -1;
             const ssize_t received = Retried([&] { return recv(_socket, _buffer.data(), _buffer.size(), 0); });
@@ -51,10 +65,23 @@ public:
             _unread = std::string_view(_buffer.data(), static_cast<std::size_t>(received));
         }
         const std::size_t taken = std::min(size, _unread.size());
+        _refusal = _lines.Follow(_unread.substr(0, taken));
+        if (IsRefused()) {
+            SendAll(RefusalOf(_refusal));
+            return -1;
+        }
         std::copy_n(_unread.data(), taken, data);
         _unread.remove_prefix(taken);
         return static_cast<ssize_t>(taken);
     }
+
+    /// For once the head has been read, and before its body is.
+    void FollowBodyOf(const httplib::Request& request) {
+        // The library's own test for a body in chunks.
+        if (strcasecmp(request.get_header_value("Transfer-Encoding").c_str(), "chunked") == 0) _lines.ExpectChunks();
+    }
+
+    bool IsRefused() const { return _refusal != 0; }
 
     bool IsStillSending() const {
         pollfd watched{.fd = _socket, .events = POLLIN, .revents = 0};
@@ -71,8 +98,9 @@ public:
         }
     }
 
+    /// Once the request is refused, its refusal is the whole answer.
     ssize_t write(const char* data, std::size_t size) override {
-        if (!is_writable()) return -1;
+        if (IsRefused() || !is_writable()) return -1;
         return Retried([&] { return send(_socket, data, size, MSG_NOSIGNAL); });
     }
 
@@ -81,6 +109,14 @@ public:
     socket_t socket() const override { return _socket; }
 
 private:
+    void SendAll(std::string_view text) {
+        while (!text.empty() && is_writable()) {
+            const ssize_t sent = Retried([&] { return send(_socket, text.data(), text.size(), MSG_NOSIGNAL); });
+            if (sent <= 0) return;
+            text.remove_prefix(static_cast<std::size_t>(sent));
+        }
+    }
+
     template <class Call>
     static ssize_t Retried(const Call& call) {
         ssize_t result = 0;
@@ -104,6 +140,8 @@ private:
     SteadyClock::time_point _deadline;
     std::array<char, 4096> _buffer{};
     std::string_view _unread;
+    RequestLines _lines;
+    int _refusal = 0;  ///< The status that the request was refused with, once it was.
 };
 
 }  // namespace
@@ -133,8 +171,8 @@ bool DeadlineServer::process_and_close_socket(socket_t socket) {
         bool isClosed = false;
         DeadlineStream stream(socket, SteadyClock::now() + _requestTime);
         tIsBodyLeftUnread = false;
-        process_request(stream, true, isClosed, nullptr);
-        if (tIsBodyLeftUnread || stream.IsStillSending()) stream.DropTheRest();
+        process_request(stream, true, isClosed, [&](const httplib::Request& request) { stream.FollowBodyOf(request); });
+        if (tIsBodyLeftUnread || stream.IsRefused() || stream.IsStillSending()) stream.DropTheRest();
         const std::lock_guard lock(_openLock);
         _open.erase(socket);
     }

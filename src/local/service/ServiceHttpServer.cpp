@@ -29,6 +29,11 @@ bool BringsBody(const httplib::Request& request) {
            std::any_of(first, end, [](const auto& header) { return header.second != "0"; });
 }
 
+/// Whether the request brings a body that no route reads.
+bool BringsBodyForNoRoute(const httplib::Request& request) {
+    return !IsForm(request) && BringsBody(request);
+}
+
 /// The library's default would let a second server share the port without a word.
 void ReuseAddressOnly(socket_t socket) {
     const int on = 1;
@@ -87,10 +92,21 @@ void ServiceHttpServer::AddRoutes() {
     // Only the route for forms reads a body, and no more of it than the service takes. The library would read any
     // other in whole, however large, so a request that brings one anyway is refused before any of it is read.
     _server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        if (IsForm(request) || !BringsBody(request)) return httplib::Server::HandlerResponse::Unhandled;
+        if (!BringsBodyForNoRoute(request)) return httplib::Server::HandlerResponse::Unhandled;
         response.status = ServiceReply::kTooLarge;
         DeadlineServer::LeaveBodyUnread();
         return httplib::Server::HandlerResponse::Handled;
+    });
+    // A client that waits to be told to go on before it sends its body hears at once when that body would be refused.
+    // Of several lengths, the library reads by the first.
+    _server->set_expect_100_continue_handler([](const httplib::Request& request, httplib::Response& response) {
+        if (!BringsBodyForNoRoute(request) &&
+            request.get_header_value<std::uint64_t>("Content-Length") <= ServiceLimits::kLargestRequest) {
+            return 100;
+        }
+        response.status = ServiceReply::kTooLarge;
+        DeadlineServer::LeaveBodyUnread();
+        return response.status;
     });
     _server->Get(kAnyPath, [answer](const httplib::Request& request, httplib::Response& response) {
         answer(request, response, {});

@@ -19,7 +19,8 @@ class Server;
 /// Clients that are slow or gone cannot hold it up: a connection carries one request, which must have arrived in
 /// whole within `requestTime`, and many are served at once. What the bodies of those requests take is bounded too:
 /// only a POST to a path of the routes has its body read, and no more of it than the service takes; any other request
-/// that brings a body is refused before it is read, and a request that finds no room is told to come back later.
+/// that brings a body is refused before it is read, and a request that finds no room is told to come back later. Each
+/// line of a head, or of a body's chunks, is bounded as well.
 class ServiceHttpServer {
 public:
     /// Connections served at once; more wait their turn.

@@ -14,4 +14,10 @@ struct ServiceLimits {
     static constexpr int kMostStepTotals = 2000;  ///< For each player: a step's wins are one, its losses another.
     static constexpr int kMostDeviceModels = 1000;
     static constexpr std::size_t kMostUnconfirmedSessions = 1000;  ///< For each player.
+
+    /// Bytes of a line of a request's head or of its chunks, with its line end. The HTTP library's own limit for the
+    /// request line and a header line is the same, and it checks that only once it holds the whole line.
+    static constexpr std::size_t kLongestLine = 8 << 10;
+    static constexpr int kMostHeaderLines = 100;
+    static constexpr std::size_t kLargestHead = 32 << 10;  ///< Bytes, from the request line to the empty line.
 };

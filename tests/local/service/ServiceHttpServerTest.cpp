@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -57,15 +58,28 @@ private:
     int _socket;
 };
 
-/// Sends a request whose body claims to be 2 GB, or comes in chunks, and then that body, as fast as the server takes
-/// it and at most 16 MB of it. Returns the first line of what the server answers meanwhile, if it does within 5 s.
-std::string AnswerWhileAHugeBodyArrives(int port, std::string_view method, std::string_view path, bool isChunked) {
+/// What the server sends on this connection until it has sent `end`, or else until it hangs up, within 5 s.
+std::string Received(int connection, std::string_view end = {}) {
+    std::string received;
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         (end.empty() || !received.ends_with(end)) && std::chrono::steady_clock::now() < until;) {
+        pollfd watched{.fd = connection, .events = POLLIN, .revents = 0};
+        if (poll(&watched, 1, 100) <= 0) continue;
+        std::array<char, 512> part{};
+        const ssize_t length = recv(connection, part.data(), end.empty() ? part.size() : 1, 0);
+        if (length <= 0) break;
+        received.append(part.data(), static_cast<std::size_t>(length));
+    }
+    return received;
+}
+
+/// Sends `start`, and then `repeated` again and again, as fast as the server takes it and at most 16 MB of it. Returns
+/// the first line of what the server answers meanwhile, if it does within 5 s.
+std::string AnswerWhileSending(int port, std::string_view start, std::string_view repeated) {
     const int connection = ConnectTo(port);
-    const std::string head = fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n\r\n", method, path,
-                                         isChunked ? "Transfer-Encoding: chunked" : "Content-Length: 2000000000");
-    send(connection, head.data(), head.size(), MSG_NOSIGNAL);
-    std::string block(64 << 10, 'a');
-    if (isChunked) block = fmt::format("{:x}\r\n{}\r\n", block.size(), block);
+    send(connection, start.data(), start.size(), MSG_NOSIGNAL);
+    std::string block;
+    while (block.size() < 64 << 10) block += repeated;
 
     std::string answer;
     std::size_t sent = 0;
@@ -91,6 +105,14 @@ std::string AnswerWhileAHugeBodyArrives(int port, std::string_view method, std::
     }
     close(connection);
     return answer.substr(0, answer.find("\r\n"));
+}
+
+/// Sends a request whose body claims to be 2 GB, or comes in chunks, and then that body.
+std::string AnswerWhileAHugeBodyArrives(int port, std::string_view method, std::string_view path, bool isChunked) {
+    const std::string head = fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n\r\n", method, path,
+                                         isChunked ? "Transfer-Encoding: chunked" : "Content-Length: 2000000000");
+    const std::string block(64 << 10, 'a');
+    return AnswerWhileSending(port, head, isChunked ? fmt::format("{:x}\r\n{}\r\n", block.size(), block) : block);
 }
 
 ServiceReply Echo(const ServiceRequest& request) {
@@ -124,6 +146,75 @@ TEST(ServiceHttpServerTest, AHugeBodyIsRefusedWhileItArrivesWhateverItsMethodOrP
                         testing::StartsWith(fmt::format("HTTP/1.1 {} ", status)));
         }
     }
+}
+
+TEST(ServiceHttpServerTest, AnEndlessLineOrHeadIsRefusedWhileItArrivesAndReachesNoService) {
+    std::atomic<int> served = 0;
+    std::optional<ServiceHttpServer> server;
+    server.emplace(ServiceHttpServer::Setup{.handle = [&](const ServiceRequest& request) {
+        ++served;
+        return Echo(request);
+    }});
+    const std::string form = "POST /tracker/initialize HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+    const std::string chunked = form + "Transfer-Encoding: chunked\r\n\r\n";
+    const struct {
+        std::string_view attack;
+        std::string start;
+        std::string repeated;
+        int status;
+    } cases[] = {
+        {"request line", "GET /", "a", 414},
+        {"header line", "GET / HTTP/1.1\r\nX-Long: ", "a", 431},
+        {"long header lines", "GET / HTTP/1.1\r\n", "X-Run: " + std::string(8000, 'a') + "\r\n", 431},
+        {"short header lines", "GET / HTTP/1.1\r\n", "X: 1\r\n", 431},
+        {"chunk size line", chunked, "0", 400},
+        {"line after a chunk of a whole form", chunked + "3\r\na=1", "a", 400},
+        {"trailer", chunked + "1\r\na\r\n0\r\nX-Trailer: ", "a", 400},
+        // Told to go on, these would send a body only to have it refused.
+        {"expected body that no route reads",
+         "PUT /tracker/initialize HTTP/1.1\r\nContent-Length: 100\r\nExpect: 100-continue\r\n\r\n", "a", 413},
+        {"expected form that is too large", form + "Content-Length: 2000000000\r\nExpect: 100-continue\r\n\r\n", "a",
+         413},
+    };
+    for (const auto& [attack, start, repeated, status] : cases) {
+        SCOPED_TRACE(attack);
+        EXPECT_THAT(AnswerWhileSending(server->Port(), start, repeated),
+                    testing::StartsWith(fmt::format("HTTP/1.1 {} ", status)));
+    }
+    server.reset();  // And with it, every connection.
+    EXPECT_EQ(served, 0);
+}
+
+TEST(ServiceHttpServerTest, AFormThatWaitsToBeToldToGoOnIsToldAndServed) {
+    const ServiceHttpServer server({.handle = Echo});
+    const int connection = ConnectTo(server.Port());
+    const std::string head =
+        "POST /tracker/initialize HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: 3\r\nExpect: 100-continue\r\n\r\n";
+    send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+    EXPECT_EQ(Received(connection, "\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    send(connection, "a=1", 3, MSG_NOSIGNAL);
+    EXPECT_THAT(Received(connection), testing::AllOf(testing::StartsWith("HTTP/1.1 200 "), testing::EndsWith("\r\n3")));
+    close(connection);
+}
+
+TEST(ServiceHttpServerTest, ARequestAtEveryLimitOfItsLinesIsServed) {
+    const ServiceHttpServer server({.handle = Echo});
+    const auto line = [](std::string_view start, std::size_t length, std::string_view end = "\r\n") {
+        return fmt::format("{}{}{}", start, std::string(length - start.size() - end.size(), 'a'), end);
+    };
+    std::string head = line("POST /tracker/initialize?", ServiceLimits::kLongestLine, " HTTP/1.1\r\n") +
+                       "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n" +
+                       line("X-Long: ", ServiceLimits::kLongestLine) + line("X-Long: ", ServiceLimits::kLongestLine);
+    for (int header = 4; header < ServiceLimits::kMostHeaderLines - 1; ++header) head += "X: 1\r\n";
+    head += line("X-Last: ", ServiceLimits::kLargestHead - head.size() - 2) + "\r\n";
+    ASSERT_EQ(head.size(), ServiceLimits::kLargestHead);
+    const std::string request = head + line("3;", ServiceLimits::kLongestLine) + "a=1\r\n0\r\n\r\n";
+
+    const int connection = ConnectTo(server.Port());
+    send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    EXPECT_THAT(Received(connection), testing::AllOf(testing::StartsWith("HTTP/1.1 200 "), testing::EndsWith("\r\n3")));
+    close(connection);
 }
 
 TEST(ServiceHttpServerTest, FiftySlowClientsLeaveRoomForAnotherRequest) {
