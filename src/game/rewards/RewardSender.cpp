@@ -13,7 +13,8 @@ struct DefaultPort {
 };
 
 constexpr std::array kDefaultPorts = {DefaultPort{"http", "80"}, DefaultPort{"https", "443"}};
-constexpr std::array<std::string_view, 3> kLoopbackHosts = {"localhost", "127.0.0.1", "[::1]"};
+/// The first is the one written: the spelling that the service prints, and older saves hold.
+constexpr std::array<std::string_view, 3> kLoopbackHosts = {"127.0.0.1", "localhost", "[::1]"};
 
 }  // namespace
 
