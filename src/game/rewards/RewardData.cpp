@@ -55,23 +55,29 @@ RewardData::RewardData() {
     for (const RewardDTO& record : UnclaimedRewards()) {
         if (known.insert(record.GetId()).second) _receivedIds.push_back({.id = record.GetId()});
     }
+    _idsChanged = true;
 }
 
 void RewardData::AddReceivedId(std::string rewardId, RewardSender sender) {
     _receivedIds.push_back({.id = std::move(rewardId), .sender = std::move(sender)});
+    _idsChanged = true;
 }
 
 bool RewardData::ForgetUnoffered(const RewardSender& sender, const std::unordered_set<std::string>& offered) {
     std::unordered_set<std::string> held;
     for (const RewardDTO& record : _unclaimedRewards.Get()) held.insert(record.GetId());
-    return std::erase_if(_receivedIds, [&](const ReceivedReward& received) {
-               return received.IsFrom(sender) && !offered.contains(received.id) && !held.contains(received.id);
-           }) > 0;
+    const bool isAnyForgotten =
+        std::erase_if(_receivedIds, [&](const ReceivedReward& received) {
+            return received.IsFrom(sender) && !offered.contains(received.id) && !held.contains(received.id);
+        }) > 0;
+    _idsChanged = _idsChanged || isAnyForgotten;
+    return isAnyForgotten;
 }
 
-void RewardData::Save() const {
+void RewardData::Save() {
     Preferences& store = Preferences::Current();
     _unclaimedRewards.Save(store, kInboxKey);
+    if (!std::exchange(_idsChanged, false)) return;
     Json texts = Json::array();
     for (const ReceivedReward& received : _receivedIds) texts.push_back(WriteReceived(received));
     store.SetString(kReceivedKey, WriteJson(texts));

@@ -35,10 +35,12 @@ public:
     /// Forgets the ids of this sender, or of an unknown one, that it no longer offers and the inbox no longer holds.
     /// Tells whether any went.
     bool ForgetUnoffered(const RewardSender& sender, const std::unordered_set<std::string>& offered);
-    /// Writes the records and the ids together, so that one commit holds both.
-    void Save() const;
+    /// Writes the records and, where they have changed, the ids together, so that one commit holds both.
+    void Save();
 
 private:
     ListStat<RewardDTO> _unclaimedRewards;
     std::vector<ReceivedReward> _receivedIds;
+    bool _idsChanged =
+        false;  ///< Since they were read or written. A claim leaves them, and an inbox may hold thousands.
 };
