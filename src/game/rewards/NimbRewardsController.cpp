@@ -67,18 +67,12 @@ private:
 class RewardPack {
 public:
     void Add(const RewardModel& reward) {
-        std::unordered_set<std::string>& pending = Slot<PendingRewards>().ids;
-        if (pending.contains(reward.GetId())) {
-            _records.push_back(NimbTypeMapper::Map<RewardDTO>(reward));
-            return;
-        }
-        if (reward.SourceType != RewardSourceType::kLeaderboard) {
-            _records.push_back(NimbTypeMapper::Map<RewardDTO>(reward));
-        } else if (LeaderboardConfig::Instance().LeaderboardEnabled()) {
-            _records.push_back(NimbTypeMapper::Map<RewardDTO>(reward));
-            _popups.push_back(reward);
-        }
-        pending.insert(reward.GetId());
+        const bool isNew = Slot<PendingRewards>().ids.insert(reward.GetId()).second;
+        const bool isLeague = reward.SourceType == RewardSourceType::kLeaderboard;
+        // A league reward that has had no popup goes while the leaderboard is off.
+        if (isNew && isLeague && !LeaderboardConfig::Instance().LeaderboardEnabled()) return;
+        _records.push_back(NimbTypeMapper::Map<RewardDTO>(reward));
+        if (isNew && isLeague) _popups.push_back(reward);
     }
 
     /// Puts the records in place of the first so many of the inbox, keeps those that came after them, and queues
