@@ -18,6 +18,12 @@ constexpr int kLeaderboardSource = 1;
 constexpr char kLastBoardIdKey[] = "lastBoardId";
 constexpr char kProfile[] = "profile";
 
+std::vector<int> IdsOf(const std::vector<ServiceBoard>& boards) {
+    std::vector<int> ids;
+    for (const ServiceBoard& board : boards) ids.push_back(board.id);
+    return ids;
+}
+
 std::string BoardKey(int id) {
     return fmt::format("board/{}", id);
 }
@@ -44,15 +50,17 @@ std::string ProfileField(const RequestForm& form, const char* name) {
 
 Json LeaderboardService::Introduce(std::int64_t playerId) {
     const std::vector<ServiceBoard> boards = LiveBoards(playerId);
-    const Json rewards = _rewards.Offer(playerId);
+    const Json rewards = _rewards.Offer(playerId, IdsOf(boards));
     return {{"leaderboards", WriteJson(Describe(boards))}, {"rewards", WriteJson(rewards)}};
 }
 
 LeaderboardService::Answer LeaderboardService::Refresh(const RequestForm& form) {
     const std::int64_t player = form.Long("playerId");
-    if (form.Has("leaderboards")) form.Ints("leaderboards");  // Checked, though all three modes are answered anyway.
-    return [this, player, profile = ProfileField(form, "lbPlayerData")] {
+    // All three modes are answered anyway; the boards named are what the game knows.
+    std::vector<int> known = form.Has("leaderboards") ? form.Ints("leaderboards") : std::vector<int>();
+    return [this, player, known = std::move(known), profile = ProfileField(form, "lbPlayerData")] {
         _players.Check(player);
+        _rewards.Receive(player, known);
         _setup.store.SetString(ServicePlayers::Key(player, kProfile), profile);
         return Introduce(player);
     };
@@ -62,6 +70,7 @@ LeaderboardService::Answer LeaderboardService::GetRankings(const RequestForm& fo
     const std::int64_t player = form.Long("playerId");
     return [this, player, ids = form.Ints("leaderboards")] {
         _players.Check(player);
+        _rewards.Receive(player, ids);
         Json rankings = Json::array();
         for (const ServiceBoard& board : LiveBoards(player, ids)) rankings.push_back(RankingOf(board));
         return rankings;
@@ -74,6 +83,7 @@ LeaderboardService::Answer LeaderboardService::IncreaseScore(const RequestForm& 
     const std::int64_t delta = form.Amount("deltaScore");
     return [this, player, ids, delta, profile = ProfileField(form, "playerData")] {
         _players.Check(player);
+        _rewards.Receive(player, ids);
         _setup.store.SetString(ServicePlayers::Key(player, kProfile), profile);
         return AddScore(player, ids, delta);
     };
@@ -140,7 +150,10 @@ ServiceBoard LeaderboardService::Join(std::int64_t playerId, int mode, int level
         _setup.store.SetInt(kLastBoardIdKey, board->id);
         _setup.store.SetInt(liveKey, board->id);
     }
-    if (!board->FindMember(playerId)) board->members.push_back({.playerId = playerId});
+    if (!board->FindMember(playerId)) {
+        board->members.push_back({.playerId = playerId});
+        _rewards.Join(playerId, board->id);
+    }
     SaveBoard(*board);
     return *board;
 }

@@ -15,7 +15,8 @@ class RequestForm;
 
 /// The local service's leaderboards. Every player is on one live board of each mode; a board opens when someone needs
 /// one, and a player whose board has ended is paid and moved on at their next request. Their reward is offered in
-/// initialise and refresh replies, as OfferedRewards tells.
+/// initialise and refresh replies until a request names a board that shows the game to have it, as OfferedRewards
+/// tells.
 class LeaderboardService {
 public:
     struct Setup {
@@ -25,8 +26,7 @@ public:
         float rewardMultiplier;  ///< The one that the client shows the rewards with.
     };
 
-    explicit LeaderboardService(const Setup& setup)
-        : _setup(setup), _players(setup.store), _rewards(setup.store, setup.clock) {}
+    explicit LeaderboardService(const Setup& setup) : _setup(setup), _players(setup.store), _rewards(setup.store) {}
 
     /// What a request does to the store, and its reply. Like TrackerService's, each method reads its request first.
     using Answer = std::function<Json()>;

@@ -1,40 +1,41 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/JsonFwd.h"
 
-class Clock;
 class Preferences;
 
-/// The rewards that the local service has granted its players, and how long it goes on offering each.
+/// The rewards that the local service has granted its players, and which of them the game is known to have.
 ///
-/// The client never acknowledges a reward, and any reply may be lost on its way. The client takes each reward id once
-/// from a service for as long as that service offers it, so every initialise and refresh reply carries every reward on
-/// offer, and a reward is let go only when so many replies have carried it, over so long a while, that one of them
-/// must have been read.
+/// The client acknowledges no reply, and any reply may be lost on its way, however many carry a reward and however
+/// long they take. But the client names the boards that it knows in its requests, and it learns of a board only from
+/// the initialise and refresh replies that describe it, each of which it reads whole, rewards first. So a reward stays
+/// on offer, in every such reply, until a request names a board whose every description went out with it.
+///
+/// Rewards are counted from the player's first, in the order they were granted; what is on offer is always the newest
+/// of them, since a board that vouches for one reward vouches for every older one.
 class OfferedRewards {
 public:
-    /// Replies that must have carried a reward before it goes. Only replies move this count on, so a reward carried
-    /// just before a player goes away is still offered when they come back, however long they were gone, and a few
-    /// replies lost in a row cannot spend it.
-    static constexpr int kLeastCarryingReplies = 10;
-    /// Milliseconds from the first reply that carried a reward before it goes. The game retries a failed refresh every
-    /// minute, so a connection that loses every answer would spend the count in minutes; a day outlasts any outage in
-    /// which the service goes on hearing requests but the game hears no reply, while no reply carries much more than a
-    /// day's rewards.
-    static constexpr std::int64_t kLeastOfferedWhile = 24 * 60 * 60 * 1000;
+    /// No reply carries more, so that the client, which refuses a reply of over 512 KB, can read every one. A reward
+    /// record takes about a hundred bytes there, and a player earns about twenty-five a day.
+    static constexpr int kMostRewardsInReply = 1000;
 
-    OfferedRewards(Preferences& store, const Clock& clock) : _store(store), _clock(clock) {}
+    explicit OfferedRewards(Preferences& store) : _store(store) {}
 
     /// Adds a reward for the player, offered from their next reply on.
     void Grant(std::int64_t playerId, Json reward);
-    /// Every reward that a reply to the player carries, in the order they were granted. Counts it as carrying them.
-    Json Offer(std::int64_t playerId);
+    /// The player has become a member of the board, which no reply has described to them yet.
+    void Join(std::int64_t playerId, int boardId);
+    /// The rewards that a reply describing these boards to the player carries: the oldest on offer, as many as fit.
+    Json Offer(std::int64_t playerId, const std::vector<int>& describedBoards);
+    /// The player has named these boards, so the game has read a reply that described one of them: lets go the
+    /// rewards that every such reply carried.
+    void Receive(std::int64_t playerId, const std::vector<int>& namedBoards);
 
 private:
-    Json Granted(std::int64_t playerId) const;
+    class PlayerRewards;
 
     Preferences& _store;
-    const Clock& _clock;
 };

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "game/rewards/LeagueReward.h"
 #include "game/rewards/NimbRewardsController.h"
 #include "support/HttpServiceTest.h"
@@ -52,32 +54,50 @@ TEST_F(LeaderboardOverHttpTest, APeriodPaysWhatItsRowPromisedExactlyOnceWhetherI
     EXPECT_EQ(League().Data().Level, 3u);
 }
 
-TEST_F(LeaderboardOverHttpTest, ARewardWhoseRepliesAreLostComesWithALaterOneAndIsPaidOnce) {
+TEST_F(LeaderboardOverHttpTest, ARewardWhoseRepliesAreLostForLaunchesAndDaysComesWithALaterOneAndIsPaidOnce) {
     StartLeaderboard();
     Score(99'999);
-    const int promised = OwnLeagueRow().RankReward;
+    std::map<LeaderboardMode, int> promised;
+    for (const LeaderboardParams& board : Boards()) {
+        promised[board.Mode] = board.LeaderboardEntryData.at(board.PlayerIndex).RankReward;
+    }
     Restart();
     platform.clock.Advance(3600);
 
-    // The service settles the period and answers, but its first answers that could carry the reward never arrive.
+    // The service settles the period and answers, but every answer that could carry the reward is lost, at launch
+    // after launch over more than a day, by which the region's day has ended too.
     int lost = 0;
+    bool losing = true;
     tamper = [&](const ServiceRequest& request) {
         const ServiceReply reply = service->Handle(request);
         const bool carries = request.path.ends_with("/initialize") || request.path.ends_with(kRefresh);
-        return carries && lost < 3 && ++lost ? ServiceReply{.status = 500} : reply;
+        return carries && losing && ++lost ? ServiceReply{.status = 500} : reply;
     };
+    for (int launch = 0; launch < 10; ++launch) {
+        StartLeaderboard();
+        StepSeconds(90);
+        ASSERT_FALSE(NimbRewardsController::HasRewards());
+        Restart();
+        platform.clock.Advance(3 * 3600);
+    }
+    EXPECT_GE(lost, 10);
+    losing = false;
     StartLeaderboard();
     ASSERT_TRUE(StepUntil(NimbRewardsController::HasRewards, 300));
-    EXPECT_EQ(lost, 3);
-    const std::vector<RewardModel> rewards = NimbRewardsController::ExtractAndMergeRewards();
-    ASSERT_THAT(rewards, SizeIs(1));
-    EXPECT_EQ(dynamic_cast<LeagueReward&>(*rewards[0].CustomReward).Coin(), promised);
-    NimbRewardsController::ClaimReward(rewards[0].GetId());
+
+    std::map<LeaderboardMode, int> paid;
+    for (const RewardModel& reward : NimbRewardsController::ExtractAndMergeRewards()) {
+        const auto& coins = dynamic_cast<LeagueReward&>(*reward.CustomReward);
+        paid[coins.Mode()] += static_cast<int>(coins.Coin());
+        NimbRewardsController::ClaimReward(reward.GetId());
+    }
+    EXPECT_EQ(paid, (std::map<LeaderboardMode, int>{{LeaderboardMode::League, promised[LeaderboardMode::League]},
+                                                    {LeaderboardMode::Regional, promised[LeaderboardMode::Regional]}}));
 
     for (int launch = 0; launch < 3; ++launch) {
         Restart();
         StartLeaderboard();
-        EndLeaguePeriod();  // A refresh, whose reply still offers the reward.
+        EndLeaguePeriod();  // A refresh.
         EXPECT_FALSE(NimbRewardsController::HasRewards()) << launch;
     }
 }

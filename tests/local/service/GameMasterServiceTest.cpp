@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
 #include "local/service/GameMasterService.h"
+#include "local/service/OfferedRewards.h"
 #include "local/service/ServiceBoard.h"
 #include "local/service/ServiceLimits.h"
 #include "sdk/gamemaster/RankReward.h"
@@ -245,6 +248,7 @@ TEST_F(GameMasterServiceTest, PeriodsPromoteWinnersRelegateIdlersAndLeaveNothing
                       [&](const auto& entry) { return !entry.first.starts_with("player/" + player + "/reward"); });
         return kept;
     };
+    const auto otherKeys = [&] { return store.All().size() - rewardKeys().size(); };
     const Preferences::Values unrewarded = rewardKeys();
     std::size_t storedKeys = 0;
     std::set<std::string> ids;
@@ -255,6 +259,7 @@ TEST_F(GameMasterServiceTest, PeriodsPromoteWinnersRelegateIdlersAndLeaveNothing
         const std::string endedId = LeagueId();
         EXPECT_TRUE(ids.insert(endedId).second);
         Increase(points);
+        paid.clear();  // The increase named the board that the last refresh described along with them.
         clock.Advance(kHour);
         EXPECT_THAT(Ask("getRankingList", {{"leaderboards", endedId}}), IsEmpty());
         if (points == 99'999) paid.push_back(endedId);
@@ -263,65 +268,106 @@ TEST_F(GameMasterServiceTest, PeriodsPromoteWinnersRelegateIdlersAndLeaveNothing
         std::vector<std::string> carried;
         for (const Json& reward : Refresh()) carried.push_back(reward["sourceId"].dump());
         std::erase(carried, mayBePaid);
-        EXPECT_EQ(carried, paid) << "each paid period once, in order, and still on offer";
+        EXPECT_EQ(carried, paid) << "each paid period once, and on offer";
         EXPECT_EQ(boards[kLeague]["level"], nextLevel);
         EXPECT_EQ(boards[kLeague]["promotionRank"], nextLevel == 3 ? -1 : 10);
-        if (nextLevel == 3) storedKeys = store.All().size();
+        if (nextLevel == 3) storedKeys = otherKeys();
     }
 
-    clock.Advance(24 * kHour);
-    for (int reply = 0; reply < 10; ++reply) Refresh();
+    Ask("getRankingList", {{"leaderboards", LeagueId()}});
     EXPECT_THAT(Refresh(), IsEmpty());
-    EXPECT_EQ(store.All().size(), storedKeys);
+    EXPECT_EQ(otherKeys(), storedKeys);
     EXPECT_EQ(rewardKeys(), unrewarded);
 }
 
-TEST_F(GameMasterServiceTest, ARewardIsOfferedInEveryReplyUntilTenHaveCarriedItOverADay) {
-    constexpr double kDay = 24 * kHour;
+TEST_F(GameMasterServiceTest, ARewardIsOfferedUntilARequestNamesABoardThatOnlyRepliesCarryingItDescribed) {
     Initialize();
-    int replies = 0;
-    // Initialise and refresh replies take turns, and a ranking and an increase follow each.
-    const auto nextReply = [&] {
-        const Json rewards = ++replies % 2 ? Inner(Initialize()["rewards"]) : Refresh();
-        Ask("getRankingList", {{"leaderboards", LeagueId()}});
-        Increase(0);
-        return rewards;
+    const auto idsOf = [](const Json& described) {
+        std::vector<std::string> ids;
+        for (const Json& board : described) ids.push_back(board["id"].dump());
+        return fmt::format("{}", fmt::join(ids, ","));
+    };
+    const auto name = [&](const std::string& ids) {
+        Ask("getRankingList", {{"leaderboards", ids}});
+        Ask("refreshLeaderboardData", {{"lbPlayerData", profile}, {"leaderboards", ids}});
+        Ask("increaseScore", {{"leaderboards", ids}, {"playerData", profile}, {"deltaScore", "0"}});
+    };
+    const auto sourceIds = [](const Json& rewards) {
+        std::vector<int> ids;
+        for (const Json& reward : rewards) ids.push_back(reward["sourceId"]);
+        return ids;
     };
 
-    // Nine replies over more than a day, and then a month of none, keep it on offer; the tenth is its last.
-    Json won = WinLeague();
-    Ask("getRankingList", {{"leaderboards", won["sourceId"].dump()}});  // Settles the board, and carries nothing.
-    for (int reply = 1; reply < 10; ++reply) {
-        SCOPED_TRACE(reply);
-        EXPECT_EQ(nextReply(), Json::array({won}));
-        clock.Advance(3 * kHour);
+    // A month of replies that never arrive keeps it on offer: only the boards that came before it are named.
+    const std::string before = idsOf(boards);
+    const Json won = WinLeague();
+    name(before);
+    for (int reply = 0; reply < 30; ++reply) {
+        const Json rewards = reply % 2 ? Refresh() : Inner(Initialize()["rewards"]);
+        ASSERT_EQ(rewards, Json::array({won})) << reply;
+        name(before);
+        clock.Advance(kHour / 2);
+        if (reply == 10) clock.Advance(30 * 24 * kHour);
     }
-    clock.Advance(30 * kDay);
-    EXPECT_EQ(nextReply(), Json::array({won})) << "the tenth";
-    EXPECT_THAT(nextReply(), IsEmpty());
 
-    // Twenty replies at once keep it for a day from the first, and a clock set back starts that day again.
-    for (const double setBack : {0.0, kHour, 1000 * kDay}) {
-        SCOPED_TRACE(setBack);
-        won = WinLeague();
-        for (int reply = 0; reply < 20; ++reply) ASSERT_EQ(nextReply(), Json::array({won}));
-        clock.Advance(-setBack);
-        EXPECT_EQ(nextReply(), Json::array({won}));
-        clock.Advance(kDay - 60);
-        EXPECT_EQ(nextReply(), Json::array({won}));
-        clock.Advance(60);
-        EXPECT_THAT(nextReply(), IsEmpty());
+    // The league board that it came with vouches for it: scoring there names it.
+    const Json second = WinLeague();
+    name(before);
+    ASSERT_EQ(sourceIds(Refresh()), (std::vector<int>{second["sourceId"]}));
+
+    // So does every board joined later, here one of a period that paid nothing.
+    clock.Advance(kHour);
+    name(before);
+    ASSERT_EQ(sourceIds(Refresh()), (std::vector<int>{second["sourceId"]}));
+    name(LeagueId());
+    EXPECT_THAT(Refresh(), IsEmpty());
+}
+
+TEST_F(GameMasterServiceTest, NoReplyCarriesMoreRewardsThanFitAndTheRestFollowOldestFirst) {
+    Initialize();
+    const int waiting = OfferedRewards::kMostRewardsInReply + 5;
+    Json held = Json::array();
+    for (int id = 1; id <= waiting; ++id) {
+        held.push_back({{"sourceType", 1}, {"sourceId", -id}, {"reward", R"({"mode":2,"rank":1,"soft":1})"}});
     }
+    store.SetString("player/" + player + "/rewards", WriteJson(held));  // As a store that has held them long.
+    const Json won = WinLeague();
+    Ask("getRankingList", {{"leaderboards", LeagueId()}});
+
+    Json carried = Refresh();
+    ASSERT_THAT(carried, SizeIs(OfferedRewards::kMostRewardsInReply));
+    EXPECT_EQ(carried.front(), held.front());
+    EXPECT_EQ(carried.back(), held[OfferedRewards::kMostRewardsInReply - 1]);
+
+    // The board that came with the reward vouches only for what its replies carried.
+    Ask("getRankingList", {{"leaderboards", LeagueId()}});
+    carried = Refresh();
+    ASSERT_THAT(carried, SizeIs(6));
+    EXPECT_EQ(carried.front(), held[OfferedRewards::kMostRewardsInReply]);
+    EXPECT_EQ(carried.back(), won);
+    Ask("getRankingList", {{"leaderboards", LeagueId()}});
+    EXPECT_THAT(Refresh(), SizeIs(6));
+
+    // The next period's board came with all of them.
+    Increase(0);
+    clock.Advance(kHour);
+    EXPECT_THAT(Refresh(), SizeIs(6));
+    Ask("getRankingList", {{"leaderboards", LeagueId()}});
+    EXPECT_THAT(Refresh(), IsEmpty());
 }
 
 TEST_F(GameMasterServiceTest, TheRewardsThatAnOlderStoreHadOfferedAreOfferedAgain) {
     Initialize();
     const Json won = WinLeague();
     Ask("getRankingList", {{"leaderboards", LeagueId()}});
+    // As older services left them, once replies had carried the reward.
     const std::string offeredCount = "player/" + player + "/rewardsOffered";
-    store.SetInt(offeredCount, 1);  // As an older service left it, once an initialise reply had carried the reward.
+    const std::string carries = "player/" + player + "/rewardCarries";
+    store.SetInt(offeredCount, 1);
+    store.SetString(carries, WriteJson({{"1:" + won["sourceId"].dump(), {{"replies", 10}, {"since", 0}}}}));
     EXPECT_EQ(Refresh(), Json::array({won}));
     EXPECT_FALSE(store.Has(offeredCount));
+    EXPECT_FALSE(store.Has(carries));
 }
 
 TEST_F(GameMasterServiceTest, ABoardStartsAgainWhenTheClockIsSetBackAndEndsAPeriodLater) {
