@@ -9,7 +9,7 @@ Game::Game(const Options& options, Clock& clock, AudioOutput& audio)
     : _seed(options.seed.value_or(std::random_device()())),
       _save(options.dataDir / kSaveFile),
       _device(options.dataDir / "device-id", !options.offline),
-      _service(options, clock, _device),
+      _service(options, _seed, clock, _device),
       _runtime({clock, _save, _service, _device, _display, audio}, _seed) {
     Log::SetLeastPrinted(options.debug ? LogType::Info : LogType::Error);
     _runtime.Launch(MainScene({.serviceUrl = _service.Url(), .dataDir = options.dataDir, .debug = options.debug}));

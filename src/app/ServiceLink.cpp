@@ -7,7 +7,7 @@
 #include "local/service/GameMasterService.h"
 #include "local/service/LocalHttpClient.h"
 
-ServiceLink::ServiceLink(const Options& options, Clock& clock, const Device& device)
+ServiceLink::ServiceLink(const Options& options, std::uint64_t seed, Clock& clock, const Device& device)
     : _device(device), _url(options.serviceUrl) {
     if (!_url.empty()) {
         _client = std::make_unique<CurlHttpClient>();
@@ -20,6 +20,7 @@ ServiceLink::ServiceLink(const Options& options, Clock& clock, const Device& dev
         .clock = clock,
         .account = GameMasterAccount::FromEnvironment(),
         .settings = options.settings.value_or(GameMasterService::ReadSettings()),
+        .seed = seed,
     });
     _client = std::make_unique<LocalHttpClient>(*_service);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/platform/Http.h"
@@ -14,7 +15,8 @@ struct Options;
 /// While the device is offline, requests fail without reaching either.
 class ServiceLink : public HttpClient {
 public:
-    ServiceLink(const Options& options, Clock& clock, const Device& device);
+    /// The seed is the run's: a local store that is new starts its player ids where it says.
+    ServiceLink(const Options& options, std::uint64_t seed, Clock& clock, const Device& device);
     ~ServiceLink() override;
 
     const std::string& Url() const { return _url; }

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <random>
 
 #include "backend/storage/SqlitePreferences.h"
 #include "engine/platform/SystemClock.h"
@@ -36,8 +37,12 @@ void Serve(const ServeOptions& options) {
     const std::string settings = GameMasterService::ReadSettings(options.settingsFile);
     const SystemClock clock;
     SqlitePreferences store(std::filesystem::path(options.dataDir) / "service.sqlite");
-    GameMasterService service(
-        {.store = store, .clock = clock, .account = GameMasterAccount::FromEnvironment(), .settings = settings});
+    std::random_device entropy;
+    GameMasterService service({.store = store,
+                               .clock = clock,
+                               .account = GameMasterAccount::FromEnvironment(),
+                               .settings = settings,
+                               .seed = std::uint64_t{entropy()} << 32 | entropy()});
     const ServiceHttpServer server({.handle = [&](const ServiceRequest& request) { return service.Handle(request); },
                                     .host = options.host,
                                     .port = options.port});

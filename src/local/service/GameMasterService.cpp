@@ -84,7 +84,11 @@ GameMasterService::GameMasterService(Setup setup)
       _leaderboards({.store = _setup.store,
                      .clock = _setup.clock,
                      .gameId = _setup.account.gameId,
-                     .rewardMultiplier = RewardMultiplierIn(_setup.settings)}) {}
+                     .rewardMultiplier = RewardMultiplierIn(_setup.settings)}) {
+    // With the time, so that two stores made with one seed, as tests and replays make them, still differ.
+    ServicePlayers(_setup.store)
+        .StartIds(_setup.seed ^ static_cast<std::uint64_t>(_setup.clock.UtcNow().UnixMilliseconds()));
+}
 
 ServiceReply GameMasterService::Handle(const ServiceRequest& request) {
     try {

@@ -23,6 +23,7 @@ public:
         const Clock& clock;
         GameMasterAccount account;
         std::string settings = "{}";  ///< The remote settings to hand out: a JSON object.
+        std::uint64_t seed = 0;       ///< With the time, where a new store starts its player ids.
     };
 
     /// Throws when the file can't be read or holds no JSON object. With no file, the settings that ship with the game.

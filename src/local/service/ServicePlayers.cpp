@@ -2,13 +2,19 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "local/service/ServiceMessage.h"
 
 namespace {
 
-constexpr std::int64_t kFirstId = 1001;
+/// Where a store began that was older than drawn starting places.
+constexpr std::int64_t kOlderFirstId = 1001;
+/// Drawn starting places. Ids stay of ten digits, so that "Player" and an id fit a name, and far below the rivals'.
+constexpr std::int64_t kLeastFirstId = 1'000'000'000;
+constexpr std::int64_t kMostFirstId = 8'999'999'999;
+constexpr char kFirstIdKey[] = "firstPlayerId";
 constexpr char kLastIdKey[] = "lastPlayerId";
 
 }  // namespace
@@ -23,14 +29,27 @@ std::int64_t ServicePlayers::IdOfDevice(const std::string& deviceId) {
     return id;
 }
 
+void ServicePlayers::StartIds(std::uint64_t seed) {
+    if (_store.Has(kFirstIdKey) || _store.Has(kLastIdKey)) return;
+    RandomStream random(seed);
+    const auto span = static_cast<std::uint64_t>(kMostFirstId - kLeastFirstId + 1);
+    const std::int64_t first = kLeastFirstId + static_cast<std::int64_t>(random.Bits() % span);
+    _store.SetLong(kFirstIdKey, first);
+    _store.SetLong(kLastIdKey, first - 1);
+}
+
 void ServicePlayers::Check(std::int64_t playerId) const {
-    if (playerId < kFirstId || playerId > LastId()) throw RequestRefused(ServiceReply::kForbidden, "Unknown player");
+    if (playerId < FirstId() || playerId > LastId()) throw RequestRefused(ServiceReply::kForbidden, "Unknown player");
 }
 
 std::string ServicePlayers::Key(std::int64_t playerId, std::string_view name) {
     return fmt::format("player/{}/{}", playerId, name);
 }
 
+std::int64_t ServicePlayers::FirstId() const {
+    return _store.GetLong(kFirstIdKey, kOlderFirstId);
+}
+
 std::int64_t ServicePlayers::LastId() const {
-    return _store.GetLong(kLastIdKey, kFirstId - 1);
+    return _store.GetLong(kLastIdKey, FirstId() - 1);
 }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/Json.h"
 #include "game/leaderboard/LeaderboardExtensions.h"
 #include "game/rewards/NimbRewardsController.h"
@@ -68,7 +70,8 @@ TEST_F(LeaderboardControllerTest, RankingsAreKeptForAMinuteFromTheFirstUpdate) {
     EXPECT_EQ(League().GetRankingState(), RankingState::DataExpired);
     EXPECT_EQ(Boards().at(2).PlayerPreviousRank, 50);
     ASSERT_THAT(RequestsTo(kRanking), SizeIs(2));
-    EXPECT_EQ(EncodeForm(RequestsTo(kRanking)[1].form), "playerId=1001&gameId=1&leaderboards=1%2C2%2C3");
+    EXPECT_EQ(EncodeForm(RequestsTo(kRanking)[1].form),
+              fmt::format("playerId={}&gameId=1&leaderboards=1%2C2%2C3", ZorbGm::PlayerId()));
 }
 
 TEST_F(LeaderboardControllerTest, AClimbIsShownAtMostOnceAMinute) {

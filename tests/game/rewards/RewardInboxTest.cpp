@@ -358,3 +358,46 @@ TEST_F(RewardInboxTest, PopupsWaitForTheLoadingPanelAndForTheLeaderboardToBeOn) 
 }
 
 }  // namespace
+
+// As when a store was set aside and a fresh one took its place at the same address: each hands out player ids of its
+// own, so the game tells their rewards apart, though both count their boards from the same start.
+class TwoStoresTest : public RewardInboxTest {
+protected:
+    /// Puts the other store in this one's place, as a restart of the service would.
+    void SwapStores() {
+        std::swap(serviceStore, otherStore);
+        SetRemoteSettings(R"({"leaderboardEnabled": true})");
+    }
+
+    Preferences otherStore;
+};
+
+TEST_F(TwoStoresTest, ARewardClaimedFromOneIsNotPaidAgainAfterTheOtherHasAnswered) {
+    TopTheLeague();
+    const float first = PaidAtALaunch();
+    ASSERT_GT(first, 0);
+    const RewardDTO paid = LeagueRecord(std::stoi(paidId.substr(paidId.find(':') + 1)), 1, first);
+
+    SwapStores();
+    EXPECT_EQ(PaidAtALaunch(), 0) << "the fresh store has granted nothing";
+    SwapStores();
+    // The first store goes on offering it, as it does until a request shows that the game has it.
+    OfferInEveryReply({paid});
+    EXPECT_EQ(PaidAtALaunch(), 0);
+}
+
+TEST_F(TwoStoresTest, EachPaysItsOwnRewardOfTheSameIdWhileTheOtherWaitsUnclaimed) {
+    TopTheLeague();
+    LaunchGame();
+    ASSERT_TRUE(StepUntil([] { return Nav::Popup().ActiveParams() != nullptr; }, 2));
+    const std::vector<RewardModel> waiting = NimbRewardsController::ExtractAndMergeRewards();
+    ASSERT_THAT(waiting, SizeIs(1));
+    const float first = dynamic_cast<LeagueReward&>(*waiting[0].CustomReward).Coin();
+    StepFrames();
+    Restart();
+
+    SwapStores();
+    TopTheLeague();
+    EXPECT_EQ(PaidAtALaunch(), 2 * first) << "the same rank of the same board, once from each";
+    EXPECT_EQ(PaidAtALaunch(), 0);
+}
