@@ -138,8 +138,9 @@ void NimbRewardsController::AddRewards(const RewardCollectionDTO& collection) {
         data.AddReceivedId(record.GetId(), sender);
         changed = true;
     }
-    // What the sender no longer offers, it will not offer again.
-    changed = data.ForgetUnoffered(sender, offered) || changed;
+    // What the sender no longer offers, it will not offer again. An unreadable record may be one that it still
+    // offers, though, and forgetting its id would let it in again with the next reply that reads.
+    if (collection.unreadable == 0) changed = data.ForgetUnoffered(sender, offered) || changed;
     if (changed) data.Save();
 }
 

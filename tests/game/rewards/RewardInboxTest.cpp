@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "game/data/GameContentTypes.h"
 #include "game/data/PlayerData.h"
 #include "game/rewards/LeagueReward.h"
@@ -260,6 +261,34 @@ TEST_F(RewardInboxTest, ARewardThatEveryReplyOffersIsPaidOnceWhateverComesBetwee
         EXPECT_EQ(PaidAtALaunch(), coins);
         step();
         for (int launch = 0; launch < 3; ++launch) EXPECT_EQ(PaidAtALaunch(), 0) << launch;
+    }
+}
+
+TEST_F(RewardInboxTest, ARecordThatCannotBeReadCostsOnlyItselfAndKeepsEveryIdRemembered) {
+    const Json unreadableSourceIds[] = {std::uint64_t{1} << 31, 1e20, "7", 7.5};
+    for (int board = 3000; const Json& sourceId : unreadableSourceIds) {
+        SCOPED_TRACE(WriteJson(sourceId));
+        const RewardDTO paid = LeagueRecord(board++, 1, 500);
+        OfferInEveryReply({paid});
+        ASSERT_EQ(PaidAtALaunch(), 500);
+
+        // Offered beside a record that can't be read, which may be the one that was paid.
+        OfferNoMore();
+        Json unreadable = LeagueRecord(board++, 2, 700);
+        unreadable["sourceId"] = sourceId;
+        OfferInEveryReply({unreadable, LeagueRecord(board++, 3, 1000)});
+        int warnings = 0;
+        Log::Written().Subscribe(Owner::Run(), [&](LogType type, const std::string& line) {
+            warnings += type == LogType::Warning && line.starts_with("The service sent rewards that can not be read");
+        });
+        EXPECT_EQ(PaidAtALaunch(), 1000);
+        EXPECT_GT(warnings, 0);
+        for (int launch = 0; launch < 2; ++launch) EXPECT_EQ(PaidAtALaunch(), 0) << launch;
+
+        OfferNoMore();
+        OfferInEveryReply({paid});
+        EXPECT_EQ(PaidAtALaunch(), 0) << "paid again";
+        OfferNoMore();
     }
 }
 
