@@ -400,6 +400,31 @@ TEST_F(RewardInboxTest, AClaimWhileALongInboxIsNotifiedAgainStaysClaimed) {
     EXPECT_THAT(Claim(1000), SizeIs(599));
 }
 
+TEST_F(RewardInboxTest, ASecondNotificationQueuesEveryPopupNotYetQueuedOnceThoughAClaimStartsItAgain) {
+    std::vector<RewardDTO> first;
+    std::vector<RewardDTO> second;
+    std::vector<float> everyAmount;
+    for (int board = 1; board <= 600; ++board) {
+        (board <= 300 ? first : second).push_back(LeagueRecord(board, board, static_cast<float>(board)));
+        everyAmount.push_back(static_cast<float>(board));
+    }
+    Launch();
+    NimbGmRewards::PushRewardData(WriteJson(first));
+    NimbRewardsController::NotifyRewards();
+    ASSERT_TRUE(StepUntil([] { return Nav::Popup().ActiveParams() != nullptr; }, 2));
+
+    NimbGmRewards::PushRewardData(WriteJson(second));
+    NimbRewardsController::NotifyRewards();  // Works through the inbox over several frames.
+    std::vector<float> paid = Claim(1);
+    ASSERT_THAT(paid, SizeIs(1));
+    StepFrames(10);
+    EXPECT_EQ(RewardData::Instance().UnclaimedRewards().Count(), 599);
+    std::ranges::copy(Claim(1000), std::back_inserter(paid));
+    std::ranges::sort(paid);
+    EXPECT_EQ(paid.size(), everyAmount.size());
+    EXPECT_EQ(paid, everyAmount);
+}
+
 TEST_F(RewardInboxTest, WhatCannotBeDecodedIsDroppedAndBlocksNothing) {
     const Json records = {
         RewardDTO{1, 1, "not JSON"}, RewardDTO{1, 2, R"({"soft": "many"})"},     RewardDTO{2, 3, "{}"},
