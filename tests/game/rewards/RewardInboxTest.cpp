@@ -368,6 +368,15 @@ TEST_F(RewardInboxTest, TheIdsOfAnOlderSaveStandForEveryServiceUntilAReplyOffers
     }
 }
 
+TEST_F(RewardInboxTest, TheIdsThatAnOlderSaveTakesFromItsInboxOutlastTheirClaim) {
+    const RewardDTO reward = LeagueRecord(3, 1, 460);
+    platform.preferences.Delete(kReceivedKey);
+    platform.preferences.SetString(kInboxKey, WriteJson({{"_list", {reward}}}));
+    OfferInEveryReply({reward});
+    EXPECT_EQ(PaidAtALaunch(), 460);
+    for (int launch = 0; launch < 2; ++launch) EXPECT_EQ(PaidAtALaunch(), 0) << launch;
+}
+
 TEST_F(RewardInboxTest, EveryRewardOfALaunchHasItsPopupAndIsPaidOnce) {
     std::vector<RewardDTO> rewards;
     std::vector<float> everyAmount;
@@ -423,6 +432,23 @@ TEST_F(RewardInboxTest, ASecondNotificationQueuesEveryPopupNotYetQueuedOnceThoug
     std::ranges::sort(paid);
     EXPECT_EQ(paid.size(), everyAmount.size());
     EXPECT_EQ(paid, everyAmount);
+}
+
+TEST_F(RewardInboxTest, ARewardThatComesWhileTheInboxIsNotifiedWaitsForTheNextLaunch) {
+    std::vector<RewardDTO> rewards;
+    for (int board = 1; board <= 600; ++board) rewards.push_back(LeagueRecord(board, board, 1));
+    Launch();
+    NimbGmRewards::PushRewardData(WriteJson(rewards));
+    NimbRewardsController::NotifyRewards();  // Works through the inbox over several frames.
+    StepFrames();
+    NimbGmRewards::PushRewardData(WriteJson(std::vector{LeagueRecord(601, 601, 50)}));
+    StepFrames(10);
+    EXPECT_EQ(RewardData::Instance().UnclaimedRewards().Count(), 601);
+    EXPECT_THAT(Claim(1000), SizeIs(600));
+
+    Launch();
+    NimbRewardsController::NotifyRewards();
+    EXPECT_THAT(Claim(), ElementsAre(50));
 }
 
 TEST_F(RewardInboxTest, WhatCannotBeDecodedIsDroppedAndBlocksNothing) {
