@@ -2,21 +2,27 @@
 
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
-#include "game/leaderboard/service/NimbJsonUtility.h"
 #include "game/rewards/NimbRewardsController.h"
 #include "sdk/gamemaster/ZorbGm.h"
 
-static void from_json(const Json& json, RewardCollectionDTO& collection) {
-    JsonRecord(json).Read("rewards", collection.rewards);
-}
-
 void NimbGmRewards::PushRewardData(const std::string& rewardsData) {
-    if (const auto collection =
-            JsonRecord::Parse<RewardCollectionDTO>(NimbJsonUtility::WrapAsObject("rewards", rewardsData))) {
-        NimbRewardsController::AddRewards(*collection);
-    } else {
-        Log::Warning("The service sent rewards that can not be read");
+    const std::optional<Json> records = ParseJson(rewardsData);
+    if (!records || !records->is_array()) return Log::Warning("The service sent rewards that can not be read");
+
+    // A record that can't be read costs only itself, so that one damaged record keeps no reward beside it away.
+    RewardCollectionDTO collection;
+    for (const Json& record : *records) {
+        try {
+            collection.rewards.push_back(JsonRecord::As<RewardDTO>(record));
+        } catch (const JsonShapeError&) {
+            ++collection.unreadable;
+        }
     }
+    if (collection.unreadable > 0) {
+        Log::Warning(fmt::format("The service sent rewards that can not be read: {} of {}", collection.unreadable,
+                                 records->size()));
+    }
+    NimbRewardsController::AddRewards(collection);
 }
 
 RewardSender NimbGmRewards::CurrentSender() {

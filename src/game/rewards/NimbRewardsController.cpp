@@ -64,10 +64,13 @@ private:
 };
 
 /// What notifying makes of the merged rewards: the records that the inbox keeps, and the popups to queue.
+///
+/// Packing marks nothing pending, since a claim may make notifying start again with a new pack; only Unpack does.
 class RewardPack {
 public:
     void Add(const RewardModel& reward) {
-        const bool isNew = Slot<PendingRewards>().ids.insert(reward.GetId()).second;
+        const std::string id = reward.GetId();
+        const bool isNew = !Slot<PendingRewards>().ids.contains(id) && _newIds.insert(id).second;
         const bool isLeague = reward.SourceType == RewardSourceType::kLeaderboard;
         // A league reward that has had no popup goes while the leaderboard is off.
         if (isNew && isLeague && !LeaderboardConfig::Instance().LeaderboardEnabled()) return;
@@ -81,12 +84,14 @@ public:
         const std::vector<RewardDTO>& after = Inbox().Items();
         _records.insert(_records.end(), after.begin() + replaced, after.end());
         Inbox().Assign(std::move(_records));
+        Slot<PendingRewards>().ids.merge(_newIds);
         for (const RewardModel& reward : _popups) NimbRewardsController::TryOpenRewardPopup(reward);
     }
 
 private:
     std::vector<RewardDTO> _records;
     std::vector<RewardModel> _popups;
+    std::unordered_set<std::string> _newIds;  ///< What this pack marks pending once it is unpacked.
 };
 
 /// Merges and packs the inbox a slice a frame. What comes meanwhile waits for the next launch.
@@ -138,8 +143,9 @@ void NimbRewardsController::AddRewards(const RewardCollectionDTO& collection) {
         data.AddReceivedId(record.GetId(), sender);
         changed = true;
     }
-    // What the sender no longer offers, it will not offer again.
-    changed = data.ForgetUnoffered(sender, offered) || changed;
+    // What the sender no longer offers, it will not offer again. An unreadable record may be one that it still
+    // offers, though, and forgetting its id would let it in again with the next reply that reads.
+    if (collection.unreadable == 0) changed = data.ForgetUnoffered(sender, offered) || changed;
     if (changed) data.Save();
 }
 

@@ -1,19 +1,22 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "game/rewards/RewardModel.h"
 
+/// What one reply offers.
 struct RewardCollectionDTO {
-    std::vector<RewardDTO> rewards;
+    std::vector<RewardDTO> rewards;  ///< Those that could be read.
+    std::size_t unreadable = 0;      ///< Any of them may be a reward that came before.
 };
 
 /// The reward inbox: keeps what the service has granted until the player claims it in a popup.
 class NimbRewardsController {
 public:
     /// Stores every record whose id has not come before from the same sender, whether it is unclaimed or claimed.
-    /// The collection is all that one reply offers.
+    /// The collection is all that one reply offers; while any of it is unreadable, no id is forgotten.
     static void AddRewards(const RewardCollectionDTO& collection);
     static bool HasRewards();
 

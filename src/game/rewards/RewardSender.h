@@ -7,8 +7,10 @@
 /// Who offered a reward: the service at an address, to one of its players. Each service counts its boards, and so
 /// its reward ids, on its own, and from the start again when its store is new.
 struct RewardSender {
-    /// The address in one spelling for each service: scheme and host in lower case, no default port, no trailing
-    /// slash, and one name for this machine's loopback, so that "http://LOCALHOST:80/" and "http://127.0.0.1" agree.
+    /// The address in one spelling for each service: scheme and host in lower case, a host that is an address
+    /// literal in one form, the port without leading zeros and none when it is the default, no user, no trailing
+    /// slash, and one name for this machine's loopback, so that "http://u@LOCALHOST:080/", "http://0x7f000001" and
+    /// "http://127.0.0.1" agree. A host name other than the loopback's is not looked up, and stays another service.
     static std::string CanonicalAddress(std::string_view address);
 
     RewardSender() = default;

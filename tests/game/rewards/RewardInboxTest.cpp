@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "game/data/GameContentTypes.h"
 #include "game/data/PlayerData.h"
 #include "game/rewards/LeagueReward.h"
@@ -6,6 +7,7 @@
 #include "game/rewards/NimbRewardsController.h"
 #include "game/rewards/RewardData.h"
 #include "game/rewards/RewardPopupParams.h"
+#include "game/rewards/RewardSender.h"
 #include "scenes/screens/Screens.h"
 #include "sdk/navigation/Nav.h"
 #include "support/LeaderboardTest.h"
@@ -103,9 +105,10 @@ protected:
     }
 
     /// Adds these records to every reply that can carry rewards, of the service at this address or, by default, of
-    /// the one now at serviceUrl, as a proxy might.
-    void OfferInEveryReply(std::vector<RewardDTO> records, std::optional<std::string> address = std::nullopt) {
-        platform.http.respond = [answer = platform.http.respond, records,
+    /// the one now at serviceUrl, as a proxy might, and counts those replies in offers. Each call adds a proxy in
+    /// front of the last.
+    void OfferInEveryReply(std::vector<Json> records, std::optional<std::string> address = std::nullopt) {
+        platform.http.respond = [this, answer = platform.http.respond, records,
                                  offeredBy = address.value_or(serviceUrl)](const HttpRequest& request) {
             std::optional<HttpResponse> reply = answer(request);
             const bool carries = request.url.ends_with("/initialize") || request.url.ends_with(kRefresh);
@@ -114,12 +117,16 @@ protected:
                 return reply;
             std::optional<Json> rewards = ParseJson((*body)["rewards"].get<std::string>());
             if (!rewards || !rewards->is_array()) return reply;
-            for (const RewardDTO& record : records) rewards->push_back(record);
+            for (const Json& record : records) rewards->push_back(record);
             (*body)["rewards"] = WriteJson(*rewards);
             reply->body = WriteJson(*body);
+            ++offers;
             return reply;
         };
     }
+
+    /// Takes every proxy of OfferInEveryReply away.
+    void OfferNoMore() { platform.http.respond = serviceAnswers; }
 
     /// Launches and pays whatever the launch shows, and gives the coins.
     float PaidAtALaunch() {
@@ -132,6 +139,8 @@ protected:
     }
 
     std::string paidId;  ///< Of the last reward that PayNext paid.
+    int offers = 0;      ///< Replies that OfferInEveryReply added its records to.
+    const std::function<std::optional<HttpResponse>(const HttpRequest&)> serviceAnswers = platform.http.respond;
 };
 
 TEST_F(RewardInboxTest, ShowsEachMergedRewardOnceAndKeepsTheUnclaimedForTheNextLaunch) {
@@ -255,16 +264,83 @@ TEST_F(RewardInboxTest, ARewardThatEveryReplyOffersIsPaidOnceWhateverComesBetwee
     }
 }
 
+TEST_F(RewardInboxTest, ARecordThatCannotBeReadCostsOnlyItselfAndKeepsEveryIdRemembered) {
+    const Json unreadableSourceIds[] = {std::uint64_t{1} << 31, 1e20, "7", 7.5};
+    for (int board = 3000; const Json& sourceId : unreadableSourceIds) {
+        SCOPED_TRACE(WriteJson(sourceId));
+        const RewardDTO paid = LeagueRecord(board++, 1, 500);
+        OfferInEveryReply({paid});
+        ASSERT_EQ(PaidAtALaunch(), 500);
+
+        // Offered beside a record that can't be read, which may be the one that was paid.
+        OfferNoMore();
+        Json unreadable = LeagueRecord(board++, 2, 700);
+        unreadable["sourceId"] = sourceId;
+        OfferInEveryReply({unreadable, LeagueRecord(board++, 3, 1000)});
+        int warnings = 0;
+        Log::Written().Subscribe(Owner::Run(), [&](LogType type, const std::string& line) {
+            warnings += type == LogType::Warning && line.starts_with("The service sent rewards that can not be read");
+        });
+        EXPECT_EQ(PaidAtALaunch(), 1000);
+        EXPECT_GT(warnings, 0);
+        for (int launch = 0; launch < 2; ++launch) EXPECT_EQ(PaidAtALaunch(), 0) << launch;
+
+        OfferNoMore();
+        OfferInEveryReply({paid});
+        EXPECT_EQ(PaidAtALaunch(), 0) << "paid again";
+        OfferNoMore();
+    }
+}
+
 TEST_F(RewardInboxTest, AServiceIsOneSenderUnderEverySpellingOfItsAddress) {
     OfferInEveryReply({LeagueRecord(3, 1, 460)}, "");
     const std::pair<const char*, float> paidAt[] = {
-        {"http://127.0.0.1", 460},                                                          // The first time.
-        {"HTTP://LocalHost:80/", 0},    {"http://[::1]", 0}, {"http://127.0.0.1:80//", 0},  // The same again.
-        {"http://127.0.0.1:8470", 460},                                                     // Another service.
+        {"http://127.0.0.1", 460},  // The first time, then the same again.
+        {"HTTP://LocalHost:80/", 0},
+        {"http://[::1]", 0},
+        {"http://127.0.0.1:80//", 0},
+        {"http://127.0.0.1:8470", 460},  // Another service, then the same again.
+        {"http://127.1:8470", 0},
+        {"http://0x7f000001:8470", 0},
+        {"http://2130706433:8470", 0},
+        {"http://0177.0.0.1:8470", 0},
+        {"http://127.0.0.1:08470", 0},
+        {"http://u:secret@127.0.0.1:8470", 0},
+        {"http://[0:0:0:0:0:0:0:1]:8470", 0},
+        {"http://[::FFFF:127.0.0.1]:8470", 0},
+        {"http://127.0.0.2:8470", 460},  // Another address, then the same again.
+        {"http://[::ffff:7f00:2]:8470", 0},
+        {"http://swapsies.test:8470", 460},  // A name, which is not looked up.
     };
     for (const auto& [address, coins] : paidAt) {
         serviceUrl = address;
+        const int offered = offers;
         EXPECT_EQ(PaidAtALaunch(), coins) << address;
+        EXPECT_GT(offers, offered) << address << " offered nothing";
+    }
+}
+
+TEST(RewardSenderTest, AnAddressIsWrittenInOneSpellingThatReadsAsItself) {
+    // Each is also how an older version wrote some spelling of it, and so may be in a save.
+    const std::pair<const char*, const char*> spellings[] = {
+        {"http://127.0.0.1:8470", "http://127.0.0.1:8470"},
+        {"HTTP://u@LocalHost:08470/", "http://127.0.0.1:8470"},
+        {"http://0x7F.1:8470", "http://127.0.0.1:8470"},
+        {"http://[::1]:8470", "http://127.0.0.1:8470"},
+        {"http://[0:0::ffff:127.0.0.1]", "http://127.0.0.1"},
+        {"http://10.0.1:0080", "http://10.0.0.1"},
+        {"https://[2001:DB8:0:0::1]:443/game//", "https://[2001:db8::1]/game"},
+        {"http://[::ffff:7f00:1%25lo]", "http://[::ffff:7f00:1%25lo]"},  // A zone is for no address function.
+        {"http://127.0.0.1 x:8470", "http://127.0.0.1 x:8470"},          // Nor is what follows white space.
+        {"http://0x1g:8470", "http://0x1g:8470"},
+        {"http://4294967296", "http://4294967296"},  // Past the last address.
+        {"http://example.test:000", "http://example.test:0"},
+        {"http://example.test:8o", "http://example.test:8o"},
+        {"local://game-master", "local://game-master"},
+    };
+    for (const auto& [spelling, canonical] : spellings) {
+        EXPECT_EQ(RewardSender::CanonicalAddress(spelling), canonical) << spelling;
+        EXPECT_EQ(RewardSender::CanonicalAddress(canonical), canonical) << spelling;
     }
 }
 
@@ -290,6 +366,15 @@ TEST_F(RewardInboxTest, TheIdsOfAnOlderSaveStandForEveryServiceUntilAReplyOffers
         NimbGmRewards::PushRewardData(reward);
         EXPECT_TRUE(NimbRewardsController::HasRewards());
     }
+}
+
+TEST_F(RewardInboxTest, TheIdsThatAnOlderSaveTakesFromItsInboxOutlastTheirClaim) {
+    const RewardDTO reward = LeagueRecord(3, 1, 460);
+    platform.preferences.Delete(kReceivedKey);
+    platform.preferences.SetString(kInboxKey, WriteJson({{"_list", {reward}}}));
+    OfferInEveryReply({reward});
+    EXPECT_EQ(PaidAtALaunch(), 460);
+    for (int launch = 0; launch < 2; ++launch) EXPECT_EQ(PaidAtALaunch(), 0) << launch;
 }
 
 TEST_F(RewardInboxTest, EveryRewardOfALaunchHasItsPopupAndIsPaidOnce) {
@@ -322,6 +407,48 @@ TEST_F(RewardInboxTest, AClaimWhileALongInboxIsNotifiedAgainStaysClaimed) {
     StepFrames(10);
     EXPECT_EQ(RewardData::Instance().UnclaimedRewards().Count(), 599);
     EXPECT_THAT(Claim(1000), SizeIs(599));
+}
+
+TEST_F(RewardInboxTest, ASecondNotificationQueuesEveryPopupNotYetQueuedOnceThoughAClaimStartsItAgain) {
+    std::vector<RewardDTO> first;
+    std::vector<RewardDTO> second;
+    std::vector<float> everyAmount;
+    for (int board = 1; board <= 600; ++board) {
+        (board <= 300 ? first : second).push_back(LeagueRecord(board, board, static_cast<float>(board)));
+        everyAmount.push_back(static_cast<float>(board));
+    }
+    Launch();
+    NimbGmRewards::PushRewardData(WriteJson(first));
+    NimbRewardsController::NotifyRewards();
+    ASSERT_TRUE(StepUntil([] { return Nav::Popup().ActiveParams() != nullptr; }, 2));
+
+    NimbGmRewards::PushRewardData(WriteJson(second));
+    NimbRewardsController::NotifyRewards();  // Works through the inbox over several frames.
+    std::vector<float> paid = Claim(1);
+    ASSERT_THAT(paid, SizeIs(1));
+    StepFrames(10);
+    EXPECT_EQ(RewardData::Instance().UnclaimedRewards().Count(), 599);
+    std::ranges::copy(Claim(1000), std::back_inserter(paid));
+    std::ranges::sort(paid);
+    EXPECT_EQ(paid.size(), everyAmount.size());
+    EXPECT_EQ(paid, everyAmount);
+}
+
+TEST_F(RewardInboxTest, ARewardThatComesWhileTheInboxIsNotifiedWaitsForTheNextLaunch) {
+    std::vector<RewardDTO> rewards;
+    for (int board = 1; board <= 600; ++board) rewards.push_back(LeagueRecord(board, board, 1));
+    Launch();
+    NimbGmRewards::PushRewardData(WriteJson(rewards));
+    NimbRewardsController::NotifyRewards();  // Works through the inbox over several frames.
+    StepFrames();
+    NimbGmRewards::PushRewardData(WriteJson(std::vector{LeagueRecord(601, 601, 50)}));
+    StepFrames(10);
+    EXPECT_EQ(RewardData::Instance().UnclaimedRewards().Count(), 601);
+    EXPECT_THAT(Claim(1000), SizeIs(600));
+
+    Launch();
+    NimbRewardsController::NotifyRewards();
+    EXPECT_THAT(Claim(), ElementsAre(50));
 }
 
 TEST_F(RewardInboxTest, WhatCannotBeDecodedIsDroppedAndBlocksNothing) {
