@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <poll.h>
-#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -41,8 +40,10 @@ void AddressOf(socket_t socket, bool isPeer, std::string& ip, int& port) {
 
 std::string RefusalOf(int status) {
     const char* reason = "Bad Request";
+    if (status == RequestLines::kLengthRequired) reason = "Length Required";
     if (status == RequestLines::kUriTooLong) reason = "URI Too Long";
     if (status == RequestLines::kHeadTooLarge) reason = "Request Header Fields Too Large";
+    if (status == RequestLines::kUnknownCoding) reason = "Not Implemented";
     return fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status, reason);
 }
 
@@ -51,48 +52,45 @@ class DeadlineStream : public httplib::Stream {
 public:
     DeadlineStream(socket_t socket, SteadyClock::time_point deadline) : _socket(socket), _deadline(deadline) {}
 
-    bool is_readable() const override { return IsRefused() || _unread.size() > 0 || Await(POLLIN, _deadline); }
+    bool is_readable() const override {
+        return IsRefused() || IsHandingOver() || _lines.IsOver() || Await(POLLIN, _deadline);
+    }
     bool is_writable() const override { return Await(POLLOUT, SteadyClock::now() + kWriteTime); }
 
-    /// Once the request is refused, every read fails. An end of input would not do: the library would take a line
-    /// that was cut short for whole, and might then take a body for complete and have it served.
+    /// Hands over only what the request's lines pass on, and then an end of input at the request's end. Once the
+    /// request is refused, every read fails. An end of input would not do: the library would take a line that was
+    /// cut short for whole, and might then take a body for complete and have it served.
     ssize_t read(char* data, std::size_t size) override {
-        if (IsRefused()) return -1;
-        if (_unread.empty()) {
+        while (!IsRefused() && !IsHandingOver()) {
+            if (_lines.IsOver()) return 0;
             if (!Await(POLLIN, _deadline)) return -1;
             const ssize_t received = Retried([&] { return recv(_socket, _buffer.data(), _buffer.size(), 0); });
             if (received <= 0) return received;
-            _unread = std::string_view(_buffer.data(), static_cast<std::size_t>(received));
+            _passed.clear();
+            _handedOver = 0;
+            _refusal = _lines.Follow({_buffer.data(), static_cast<std::size_t>(received)}, _passed);
+            if (IsRefused()) SendAll(RefusalOf(_refusal));
         }
-        const std::size_t taken = std::min(size, _unread.size());
-        _refusal = _lines.Follow(_unread.substr(0, taken));
-        if (IsRefused()) {
-            SendAll(RefusalOf(_refusal));
-            return -1;
-        }
-        std::copy_n(_unread.data(), taken, data);
-        _unread.remove_prefix(taken);
+        if (IsRefused()) return -1;
+        const std::size_t taken = std::min(size, _passed.size() - _handedOver);
+        std::copy_n(_passed.data() + _handedOver, taken, data);
+        _handedOver += taken;
         return static_cast<ssize_t>(taken);
-    }
-
-    /// For once the head has been read, and before its body is.
-    void FollowBodyOf(const httplib::Request& request) {
-        // The library's own test for a body in chunks.
-        if (strcasecmp(request.get_header_value("Transfer-Encoding").c_str(), "chunked") == 0) _lines.ExpectChunks();
     }
 
     bool IsRefused() const { return _refusal != 0; }
 
     bool IsStillSending() const {
         pollfd watched{.fd = _socket, .events = POLLIN, .revents = 0};
-        return !_unread.empty() || poll(&watched, 1, 0) > 0;
+        return IsHandingOver() || _lines.IsPastItsEnd() || poll(&watched, 1, 0) > 0;
     }
 
     /// Takes in and drops whatever the client sends until it hangs up or the deadline passes. Else the close would
     /// reset the connection while the client is still sending, and it might lose the answer that it was given.
     void DropTheRest() {
         shutdown(_socket, SHUT_WR);
-        _unread = {};
+        _passed.clear();
+        _handedOver = 0;
         while (Await(POLLIN, _deadline) &&
                Retried([&] { return recv(_socket, _buffer.data(), _buffer.size(), 0); }) > 0) {
         }
@@ -109,6 +107,8 @@ public:
     socket_t socket() const override { return _socket; }
 
 private:
+    bool IsHandingOver() const { return _handedOver < _passed.size(); }
+
     void SendAll(std::string_view text) {
         while (!text.empty() && is_writable()) {
             const ssize_t sent = Retried([&] { return send(_socket, text.data(), text.size(), MSG_NOSIGNAL); });
@@ -139,7 +139,8 @@ private:
     socket_t _socket;
     SteadyClock::time_point _deadline;
     std::array<char, 4096> _buffer{};
-    std::string_view _unread;
+    std::string _passed;          ///< Of the bytes last received, those that the library is to read.
+    std::size_t _handedOver = 0;  ///< Of `_passed`, to the library.
     RequestLines _lines;
     int _refusal = 0;  ///< The status that the request was refused with, once it was.
 };
@@ -171,7 +172,7 @@ bool DeadlineServer::process_and_close_socket(socket_t socket) {
         bool isClosed = false;
         DeadlineStream stream(socket, SteadyClock::now() + _requestTime);
         tIsBodyLeftUnread = false;
-        process_request(stream, true, isClosed, [&](const httplib::Request& request) { stream.FollowBodyOf(request); });
+        process_request(stream, true, isClosed, {});
         if (tIsBodyLeftUnread || stream.IsRefused() || stream.IsStillSending()) stream.DropTheRest();
         const std::lock_guard lock(_openLock);
         _open.erase(socket);

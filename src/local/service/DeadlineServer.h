@@ -8,8 +8,9 @@
 
 /// Serves one request on each connection, which must have arrived in whole by its deadline. The library's own
 /// time-out is for each read, so a client that trickles a byte at a time would hold a thread for as long as it liked.
-/// The lines of a request's head and of its chunks must keep within ServiceLimits too, and one that passes them is
-/// refused at once: the library would hold each line in whole, however long, before it looked at its length.
+/// The lines of a request's head and of its chunks must keep within ServiceLimits too, and frame the request strictly,
+/// and one that breaks that is refused at once, with nothing more on the connection: the library would hold each line
+/// in whole, however long, before it looked at its length, and is lax about framing (RequestLines says how).
 class DeadlineServer : public httplib::Server {
 public:
     DeadlineServer(std::chrono::milliseconds requestTime, int connectionsAtOnce);

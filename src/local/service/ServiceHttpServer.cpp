@@ -78,7 +78,9 @@ ServiceHttpServer::~ServiceHttpServer() {
 }
 
 std::string ServiceHttpServer::Url() const {
-    return fmt::format("http://{}:{}", _setup.host, _setup.port);
+    // An IPv6 address goes in brackets, or its colons would run into the port's.
+    const bool isIpv6 = _setup.host.find(':') != std::string::npos;
+    return fmt::format("http://{}:{}", isIpv6 ? "[" + _setup.host + "]" : _setup.host, _setup.port);
 }
 
 void ServiceHttpServer::AddRoutes() {

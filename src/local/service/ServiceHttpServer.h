@@ -20,7 +20,8 @@ class Server;
 /// whole within `requestTime`, and many are served at once. What the bodies of those requests take is bounded too:
 /// only a POST to a path of the routes has its body read, and no more of it than the service takes; any other request
 /// that brings a body is refused before it is read, and a request that finds no room is told to come back later. Each
-/// line of a head, or of a body's chunks, is bounded as well.
+/// line of a head, or of a body's chunks, is bounded as well, and the framing is read strictly. No reply is cut into
+/// ranges.
 class ServiceHttpServer {
 public:
     /// Connections served at once; more wait their turn.
@@ -41,6 +42,7 @@ public:
     ~ServiceHttpServer();
 
     int Port() const { return _setup.port; }
+    /// As a client would write it.
     std::string Url() const;
 
 private:

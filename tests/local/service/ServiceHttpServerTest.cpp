@@ -74,18 +74,18 @@ std::string Received(int connection, std::string_view end = {}) {
 }
 
 /// Sends `start`, and then `repeated` again and again, as fast as the server takes it and at most 16 MB of it. Returns
-/// the first line of what the server answers meanwhile, if it does within 5 s.
-std::string AnswerWhileSending(int port, std::string_view start, std::string_view repeated) {
+/// what the server answers meanwhile until it hangs up, within 5 s, far less than its deadline for a request.
+std::string AnswerWhileSending(int port, std::string_view start, std::string_view repeated = {}) {
     const int connection = ConnectTo(port);
     send(connection, start.data(), start.size(), MSG_NOSIGNAL);
     std::string block;
-    while (block.size() < 64 << 10) block += repeated;
+    while (!repeated.empty() && block.size() < 64 << 10) block += repeated;
 
     std::string answer;
     std::size_t sent = 0;
     for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-         answer.find("\r\n") == std::string::npos && std::chrono::steady_clock::now() < end;) {
-        const bool isSending = sent < 16 << 20;
+         std::chrono::steady_clock::now() < end;) {
+        const bool isSending = !block.empty() && sent < 16 << 20;
         pollfd watched{
             .fd = connection, .events = static_cast<short>(POLLIN | (isSending ? POLLOUT : 0)), .revents = 0};
         if (poll(&watched, 1, 100) <= 0) continue;
@@ -104,7 +104,12 @@ std::string AnswerWhileSending(int port, std::string_view start, std::string_vie
         }
     }
     close(connection);
-    return answer.substr(0, answer.find("\r\n"));
+    return answer;
+}
+
+/// A reply with this status and no body, and nothing after it.
+testing::Matcher<std::string> IsWholeRefusal(int status) {
+    return testing::MatchesRegex(fmt::format("HTTP/1\\.1 {} [^\r\n]+\r\n([^\r\n]+\r\n)*\r\n", status));
 }
 
 /// Sends a request whose body claims to be 2 GB, or comes in chunks, and then that body.
@@ -142,13 +147,14 @@ TEST(ServiceHttpServerTest, AHugeBodyIsRefusedWhileItArrivesWhateverItsMethodOrP
     for (const auto& [method, path, status] : cases) {
         for (const bool isChunked : {false, true}) {
             SCOPED_TRACE(fmt::format("{} {}{}", method, path.substr(0, 30), isChunked ? ", chunked" : ""));
-            EXPECT_THAT(AnswerWhileAHugeBodyArrives(server.Port(), method, path, isChunked),
-                        testing::StartsWith(fmt::format("HTTP/1.1 {} ", status)));
+            EXPECT_THAT(AnswerWhileAHugeBodyArrives(server.Port(), method, path, isChunked), IsWholeRefusal(status));
         }
     }
 }
 
-TEST(ServiceHttpServerTest, AnEndlessLineOrHeadIsRefusedWhileItArrivesAndReachesNoService) {
+// Each is refused while the client is still sending, or else while it waits for the answer, and the refusal is the
+// whole reply.
+TEST(ServiceHttpServerTest, ABrokenOrEndlessRequestIsRefusedAtOnceAndReachesNoService) {
     std::atomic<int> served = 0;
     std::optional<ServiceHttpServer> server;
     server.emplace(ServiceHttpServer::Setup{.handle = [&](const ServiceRequest& request) {
@@ -157,6 +163,7 @@ TEST(ServiceHttpServerTest, AnEndlessLineOrHeadIsRefusedWhileItArrivesAndReaches
     }});
     const std::string form = "POST /tracker/initialize HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
     const std::string chunked = form + "Transfer-Encoding: chunked\r\n\r\n";
+    const std::string tooLarge = std::to_string(ServiceLimits::kLargestRequest + 1);
     const struct {
         std::string_view attack;
         std::string start;
@@ -170,16 +177,34 @@ TEST(ServiceHttpServerTest, AnEndlessLineOrHeadIsRefusedWhileItArrivesAndReaches
         {"chunk size line", chunked, "0", 400},
         {"line after a chunk of a whole form", chunked + "3\r\na=1", "a", 400},
         {"trailer", chunked + "1\r\na\r\n0\r\nX-Trailer: ", "a", 400},
+        // The library would take each of these for a whole form, or a number.
+        {"chunk not followed by its line end", chunked + "3\r\na=10\r\n0\r\n\r\n", "a", 400},
+        {"chunk longer than its size", chunked + "3\r\na=1b\r\n0\r\n\r\n", "a", 400},
+        {"chunk size with 0x", chunked + "0x3\r\na=1\r\n0\r\n\r\n", "a", 400},
+        {"length with letters after it", form + "Content-Length: 3abc\r\n\r\na=1", "a", 400},
+        {"length in percent escapes", form + "Content-Length: %33\r\n\r\na=1", "a", 400},
+        {"two lengths", form + "Content-Length: 3\r\nContent-Length: 5\r\n\r\na=1", "a", 400},
+        // The library would wait for the rest of these until the deadline.
+        {"form with no length", form + "\r\n", "", 411},
+        {"body with no length that no route reads", "PUT /x HTTP/1.1\r\n\r\n", "", 404},  // It has none.
+        {"negative length", form + "Content-Length: -1\r\n\r\n", "", 400},
+        {"length past 2^63", form + "Content-Length: 9223372036854775808\r\n\r\n", "", 400},
+        {"length and chunks", form + "Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n", "", 400},
+        {"coding other than chunks", form + "Transfer-Encoding: gzip\r\n\r\n", "", 501},
+        {"coding before chunks", form + "Transfer-Encoding: gzip, chunked\r\n\r\n", "", 501},
+        {"header lines that end in LF alone", form + "Content-Length: 3\n\n", "", 400},
+        {"header line that ends in LF alone", form + "X: 1\nContent-Length: 3\r\n\r\na=1", "", 400},
         // Told to go on, these would send a body only to have it refused.
         {"expected body that no route reads",
          "PUT /tracker/initialize HTTP/1.1\r\nContent-Length: 100\r\nExpect: 100-continue\r\n\r\n", "a", 413},
         {"expected form that is too large", form + "Content-Length: 2000000000\r\nExpect: 100-continue\r\n\r\n", "a",
          413},
+        {"expected form a byte too large", form + "Content-Length: " + tooLarge + "\r\nExpect: 100-continue\r\n\r\n",
+         "a", 413},
     };
     for (const auto& [attack, start, repeated, status] : cases) {
         SCOPED_TRACE(attack);
-        EXPECT_THAT(AnswerWhileSending(server->Port(), start, repeated),
-                    testing::StartsWith(fmt::format("HTTP/1.1 {} ", status)));
+        EXPECT_THAT(AnswerWhileSending(server->Port(), start, repeated), IsWholeRefusal(status));
     }
     server.reset();  // And with it, every connection.
     EXPECT_EQ(served, 0);
@@ -209,12 +234,39 @@ TEST(ServiceHttpServerTest, ARequestAtEveryLimitOfItsLinesIsServed) {
     for (int header = 4; header < ServiceLimits::kMostHeaderLines - 1; ++header) head += "X: 1\r\n";
     head += line("X-Last: ", ServiceLimits::kLargestHead - head.size() - 2) + "\r\n";
     ASSERT_EQ(head.size(), ServiceLimits::kLargestHead);
-    const std::string request = head + line("3;", ServiceLimits::kLongestLine) + "a=1\r\n0\r\n\r\n";
+    const std::string request = head + line("3;", ServiceLimits::kLongestLine) + "a=1\r\n0\r\n" +
+                                line("X-Trailer: ", ServiceLimits::kLongestLine) + "\r\n";
 
     const int connection = ConnectTo(server.Port());
     send(connection, request.data(), request.size(), MSG_NOSIGNAL);
     EXPECT_THAT(Received(connection), testing::AllOf(testing::StartsWith("HTTP/1.1 200 "), testing::EndsWith("\r\n3")));
     close(connection);
+}
+
+TEST(ServiceHttpServerTest, ARequestForRangesIsAnsweredInWhole) {
+    const std::string whole(1000, 'a');
+    const ServiceHttpServer server({.handle = [&](const ServiceRequest&) { return ServiceReply{.body = whole}; }});
+    httplib::Client client(server.Url());
+    const auto expectWhole = [&](const httplib::Result& reply) {
+        ASSERT_TRUE(reply) << httplib::to_string(reply.error());
+        EXPECT_EQ(reply->status, 200);
+        EXPECT_EQ(reply->body, whole);
+    };
+    for (const char* ranges : {"bytes=0-0", "bytes=0-,0-,0-", "bytes=-1", "bytes=x"}) {
+        SCOPED_TRACE(ranges);
+        const httplib::Headers headers{{"Range", ranges}};
+        expectWhole(client.Get("/getServerTime", headers));
+        expectWhole(client.Post("/tracker/initialize", headers, "a=1", "application/x-www-form-urlencoded"));
+    }
+}
+
+TEST(ServiceHttpServerTest, OnAnIpv6AddressItsUrlWorksAsItIs) {
+    const ServiceHttpServer server({.handle = Echo, .host = "::1"});
+    EXPECT_EQ(server.Url(), fmt::format("http://[::1]:{}", server.Port()));
+    httplib::Client client(server.Url());
+    const httplib::Result reply = client.Get("/getServerTime");
+    ASSERT_TRUE(reply) << httplib::to_string(reply.error());
+    EXPECT_EQ(reply->status, 200);
 }
 
 TEST(ServiceHttpServerTest, FiftySlowClientsLeaveRoomForAnotherRequest) {
