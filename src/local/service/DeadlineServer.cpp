@@ -41,6 +41,7 @@ void AddressOf(socket_t socket, bool isPeer, std::string& ip, int& port) {
 std::string RefusalOf(int status) {
     const char* reason = "Bad Request";
     if (status == RequestLines::kLengthRequired) reason = "Length Required";
+    if (status == RequestLines::kUnknownContentCoding) reason = "Unsupported Media Type";
     if (status == RequestLines::kUriTooLong) reason = "URI Too Long";
     if (status == RequestLines::kHeadTooLarge) reason = "Request Header Fields Too Large";
     if (status == RequestLines::kUnknownCoding) reason = "Not Implemented";

@@ -181,6 +181,9 @@ int RequestLines::EndHeaderLine(std::string& passed) {
         _length = length;
     } else if (IsNamed(field->name, "Transfer-Encoding")) {
         _isChunked = ++_codingLines == 1 && IsNamed(field->value, "chunked");
+    } else if (IsNamed(field->name, "Content-Encoding") && !IsNamed(field->value, "identity")) {
+        // The client sends plain forms. The library would unpack any other into up to 1 MB of form, from a few KB.
+        return kUnknownContentCoding;
     }
     // The library would answer a request for ranges with each of them in turn, as large as the reply each.
     if (!IsNamed(field->name, "Range")) passed += _line;

@@ -19,6 +19,7 @@ public:
     static constexpr int kBadFraming = 400;
     static constexpr int kLengthRequired = 411;
     static constexpr int kUriTooLong = 414;
+    static constexpr int kUnknownContentCoding = 415;
     static constexpr int kHeadTooLarge = 431;
     static constexpr int kUnknownCoding = 501;
 

@@ -184,6 +184,9 @@ TEST(ServiceHttpServerTest, ABrokenOrEndlessRequestIsRefusedAtOnceAndReachesNoSe
         {"length with letters after it", form + "Content-Length: 3abc\r\n\r\na=1", "a", 400},
         {"length in percent escapes", form + "Content-Length: %33\r\n\r\na=1", "a", 400},
         {"two lengths", form + "Content-Length: 3\r\nContent-Length: 5\r\n\r\na=1", "a", 400},
+        // The library would unpack these into a form many times their size.
+        {"form in gzip", form + "Content-Encoding: gzip\r\nContent-Length: 1000\r\n\r\n", "a", 415},
+        {"form in brotli", form + "Content-Length: 1000\r\nContent-Encoding: br\r\n\r\n", "a", 415},
         // The library would wait for the rest of these until the deadline.
         {"form with no length", form + "\r\n", "", 411},
         {"body with no length that no route reads", "PUT /x HTTP/1.1\r\n\r\n", "", 404},  // It has none.
