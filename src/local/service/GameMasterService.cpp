@@ -88,6 +88,7 @@ GameMasterService::GameMasterService(Setup setup)
     // With the time, so that two stores made with one seed, as tests and replays make them, still differ.
     ServicePlayers(_setup.store)
         .StartIds(_setup.seed ^ static_cast<std::uint64_t>(_setup.clock.UtcNow().UnixMilliseconds()));
+    _setup.store.Commit();
 }
 
 ServiceReply GameMasterService::Handle(const ServiceRequest& request) {
