@@ -19,8 +19,9 @@ void to_json(Json& json, const RewardDTO& record) {
 }
 
 void from_json(const Json& json, RewardDTO& record) {
+    // The two halves of the id are required: read as 0, a record without them would be a new reward.
     const JsonRecord members(json);
-    members.Read("sourceType", record.sourceType);
-    members.Read("sourceId", record.sourceId);
+    record.sourceType = members.Require<int>("sourceType");
+    record.sourceId = members.Require<int>("sourceId");
     members.Read("reward", record.reward);
 }

@@ -265,9 +265,20 @@ TEST_F(RewardInboxTest, ARewardThatEveryReplyOffersIsPaidOnceWhateverComesBetwee
 }
 
 TEST_F(RewardInboxTest, ARecordThatCannotBeReadCostsOnlyItselfAndKeepsEveryIdRemembered) {
-    const Json unreadableSourceIds[] = {std::uint64_t{1} << 31, 1e20, "7", 7.5};
-    for (int board = 3000; const Json& sourceId : unreadableSourceIds) {
-        SCOPED_TRACE(WriteJson(sourceId));
+    // A half of the id that is absent has no value; nothing stands for the whole record left empty.
+    const std::pair<const char*, std::optional<Json>> damages[] = {
+        {"sourceId", std::uint64_t{1} << 31},
+        {"sourceId", 1e20},
+        {"sourceId", "7"},
+        {"sourceId", 7.5},
+        {"sourceId", nullptr},
+        {"sourceId", std::nullopt},
+        {"sourceType", nullptr},
+        {"sourceType", std::nullopt},
+        {nullptr, std::nullopt},
+    };
+    for (int board = 3000; const auto& [member, value] : damages) {
+        SCOPED_TRACE(member ? fmt::format("{}: {}", member, value ? WriteJson(*value) : "absent") : "{}");
         const RewardDTO paid = LeagueRecord(board++, 1, 500);
         OfferInEveryReply({paid});
         ASSERT_EQ(PaidAtALaunch(), 500);
@@ -275,7 +286,13 @@ TEST_F(RewardInboxTest, ARecordThatCannotBeReadCostsOnlyItselfAndKeepsEveryIdRem
         // Offered beside a record that can't be read, which may be the one that was paid.
         OfferNoMore();
         Json unreadable = LeagueRecord(board++, 2, 700);
-        unreadable["sourceId"] = sourceId;
+        if (!member) {
+            unreadable = Json::object();
+        } else if (value) {
+            unreadable[member] = *value;
+        } else {
+            unreadable.erase(member);
+        }
         OfferInEveryReply({unreadable, LeagueRecord(board++, 3, 1000)});
         int warnings = 0;
         Log::Written().Subscribe(Owner::Run(), [&](LogType type, const std::string& line) {
