@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/core/Json.h"
 #include "engine/routines/Routines.h"
 #include "game/data/GameContentTypes.h"
 #include "game/leaderboard/LeaderboardConfig.h"
@@ -11,8 +12,11 @@
 #include "game/rewards/RewardData.h"
 #include "game/rewards/RewardPopupParams.h"
 #include "sdk/navigation/Nav.h"
+#include "sdk/runtime/ZorbLog.h"
 
 namespace {
+
+constexpr ZorbLog kLog{"NimbRewardsController", DebugLevels::Debug};
 
 /// The ids of the rewards that have had their popup queued in this run and are not claimed yet.
 struct PendingRewards {
@@ -68,13 +72,24 @@ private:
 /// Packing marks nothing pending, since a claim may make notifying start again with a new pack; only Unpack does.
 class RewardPack {
 public:
+    explicit RewardPack(const std::vector<RewardModel>& rewards) {
+        // The list may be thousands long, so it is written out only for a log that shows it.
+        if (!ZorbLog::IsDebugModeOn()) return;
+        Json records = Json::array();
+        for (const RewardModel& reward : rewards) records.push_back(NimbTypeMapper::Map<RewardDTO>(reward));
+        kLog.Debug("Begin notify: " + WriteJson(records));
+    }
+
     void Add(const RewardModel& reward) {
-        const std::string id = reward.GetId();
+        RewardDTO record = NimbTypeMapper::Map<RewardDTO>(reward);
+        const std::string id = record.GetId();
+        kLog.Debug(fmt::format("Request to notify with popup => reward id: {0}", id));
         const bool isNew = !Slot<PendingRewards>().ids.contains(id) && _newIds.insert(id).second;
+        if (isNew) kLog.Debug(fmt::format("Not pending, notify reward: {0} => {1}", id, record.ToString()));
         const bool isLeague = reward.SourceType == RewardSourceType::kLeaderboard;
         // A league reward that has had no popup goes while the leaderboard is off.
         if (isNew && isLeague && !LeaderboardConfig::Instance().LeaderboardEnabled()) return;
-        _records.push_back(NimbTypeMapper::Map<RewardDTO>(reward));
+        _records.push_back(std::move(record));
         if (isNew && isLeague) _popups.push_back(reward);
     }
 
@@ -104,8 +119,8 @@ Routine NotifyInTurns() {
             merge.Add(records[index]);
             if ((index + 1) % kRewardsPerFrame == 0) co_await Wait::Frame();
         }
-        RewardPack pack;
         const std::vector<RewardModel> rewards = merge.Take();
+        RewardPack pack(rewards);
         for (std::size_t index = 0; index < rewards.size(); ++index) {
             pack.Add(rewards[index]);
             if ((index + 1) % kRewardsPerFrame == 0) co_await Wait::Frame();
@@ -165,7 +180,7 @@ std::vector<RewardModel> NimbRewardsController::ExtractAndMergeRewards() {
 }
 
 void NimbRewardsController::NotifyRewardsAsPack(const std::vector<RewardModel>& rewards) {
-    RewardPack pack;
+    RewardPack pack(rewards);
     for (const RewardModel& reward : rewards) pack.Add(reward);
     pack.Unpack(Inbox().Count());
 }

@@ -10,6 +10,7 @@
 #include "game/rewards/RewardSender.h"
 #include "scenes/screens/Screens.h"
 #include "sdk/navigation/Nav.h"
+#include "sdk/runtime/ZorbLog.h"
 #include "support/LeaderboardTest.h"
 #include "support/ServiceTest.h"
 
@@ -158,6 +159,34 @@ TEST_F(RewardInboxTest, ShowsEachMergedRewardOnceAndKeepsTheUnclaimedForTheNextL
     NimbRewardsController::NotifyRewards();
     EXPECT_THAT(Claim(), ElementsAre(50, 70));
     EXPECT_EQ(platform.preferences.GetString(kInboxKey), R"({"_list":[]})");
+}
+
+TEST_F(RewardInboxTest, NotifyingLogsTheMergedListAndEachRewardAndThoseThatAreNotPendingYet) {
+    Launch();
+    ZorbLog::SetDebugModeOn(true);
+    std::vector<std::string> lines;
+    Log::Written().Subscribe(Owner::Run(), [&](LogType, const std::string& line) {
+        if (line.find("[NimbRewardsController]") != std::string::npos)
+            lines.push_back(line.substr(line.find(": ") + 2));
+    });
+    NimbGmRewards::PushRewardData(
+        WriteJson(std::vector{LeagueRecord(1, 3, 100), LeagueRecord(2, 4, 50), LeagueRecord(5, 3, 20)}));
+    const std::string first = WriteJson(LeagueRecord(1, 3, 120));
+    const std::string second = WriteJson(LeagueRecord(2, 4, 50));
+
+    NimbRewardsController::NotifyRewards();
+    StepFrames();
+    EXPECT_THAT(
+        lines,
+        ElementsAre("Begin notify: [" + first + "," + second + "]", "Request to notify with popup => reward id: 1:1",
+                    "Not pending, notify reward: 1:1 => " + first, "Request to notify with popup => reward id: 1:2",
+                    "Not pending, notify reward: 1:2 => " + second));
+
+    lines.clear();
+    NimbRewardsController::NotifyRewardsAsPack(NimbRewardsController::ExtractAndMergeRewards());
+    EXPECT_THAT(lines, ElementsAre("Begin notify: [" + first + "," + second + "]",
+                                   "Request to notify with popup => reward id: 1:1",
+                                   "Request to notify with popup => reward id: 1:2"));
 }
 
 TEST_F(RewardInboxTest, ARepeatedRewardIsPaidOnceEvenWhenAKillCutsItsPaymentShort) {
