@@ -51,8 +51,11 @@ public:
     /// Back to the last commit.
     void LoseUncommitted() { Load(_committed); }
 
+    bool refusesWrites = false;  ///< As a full disk, or another program holding the save's lock, would.
+
 private:
     bool Write(const std::set<std::string>& /*changedKeys*/) override {
+        if (refusesWrites) return false;
         _committed = All();
         return true;
     }

@@ -46,19 +46,22 @@ void Preferences::Delete(std::string_view key) {
     _storedBytes -= SizeOf(key, found->second);
     _values.erase(found);
     _changedKeys.emplace(key);
+    ++_changes;
 }
 
 void Preferences::Wipe() {
     _wiped = true;
     _storedBytes = 0;
     for (const auto& [key, value] : std::exchange(_values, {})) _changedKeys.insert(key);
+    ++_changes;
 }
 
 bool Preferences::Commit() {
-    if (_changedKeys.empty()) return true;
-    _isFailing = !Write(_changedKeys);
-    if (!_isFailing) _changedKeys.clear();
-    return !_isFailing;
+    _isFailing = !_changedKeys.empty() && !Write(_changedKeys);
+    if (_isFailing) return false;
+    _changedKeys.clear();
+    _keptChanges = _changes;
+    return true;
 }
 
 void Preferences::Load(Values values) {
@@ -75,4 +78,5 @@ void Preferences::Set(std::string_view key, Value value) {
     _storedBytes += SizeOf(key, value);
     entry->second = std::move(value);
     _changedKeys.emplace(key);
+    ++_changes;
 }

@@ -45,6 +45,10 @@ public:
     bool Commit();
     /// The last commit failed, and changes are waiting that the store does not hold yet.
     bool IsFailing() const { return _isFailing; }
+    /// How many changes have been made: the count just after a change stands for it.
+    std::uint64_t Changes() const { return _changes; }
+    /// Whether a commit has made this change durable, with every change before it.
+    bool Keeps(std::uint64_t change) const { return change <= _keptChanges; }
     /// Where a damaged save was moved when this store was opened, so that the game could start afresh; empty when the
     /// save was sound.
     virtual std::filesystem::path SetAsideCopy() const { return {}; }
@@ -66,4 +70,6 @@ private:
     std::set<std::string> _changedKeys;
     bool _wiped = false;
     bool _isFailing = false;
+    std::uint64_t _changes = 0;
+    std::uint64_t _keptChanges = 0;
 };

@@ -2,8 +2,19 @@
 
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
+#include "engine/core/Slot.h"
+#include "engine/platform/Preferences.h"
 #include "game/rewards/NimbRewardsController.h"
 #include "sdk/gamemaster/ZorbGm.h"
+
+namespace {
+
+/// The save's change that holds the rewards taken so far.
+struct TakenRewards {
+    std::uint64_t change = 0;
+};
+
+}  // namespace
 
 void NimbGmRewards::PushRewardData(const std::string& rewardsData) {
     const std::optional<Json> records = ParseJson(rewardsData);
@@ -23,6 +34,11 @@ void NimbGmRewards::PushRewardData(const std::string& rewardsData) {
                                  records->size()));
     }
     NimbRewardsController::AddRewards(collection);
+    Slot<TakenRewards>().change = Preferences::Current().Changes();
+}
+
+bool NimbGmRewards::AreKept() {
+    return Preferences::Current().Keeps(Slot<TakenRewards>().change);
 }
 
 RewardSender NimbGmRewards::CurrentSender() {

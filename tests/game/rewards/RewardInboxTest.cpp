@@ -212,6 +212,33 @@ TEST_F(RewardInboxTest, ARepeatedRewardIsPaidOnceEvenWhenAKillCutsItsPaymentShor
     EXPECT_EQ(PlayerData::CurrencyAmount(), coins + RoundToInt(*reward));
 }
 
+TEST_F(RewardInboxTest, NoRequestNamesABoardUntilTheSaveHoldsTheRewardsThatCameWithIt) {
+    TopTheLeague();
+    platform.preferences.refusesWrites = true;
+    const std::size_t requestsBefore = platform.http.requests.size();
+    LaunchGame();
+    ASSERT_GT(PayNext().value_or(0), 0);
+    Score(100);
+    StepSeconds(3);
+    for (const HttpRequest& request : std::span(platform.http.requests).subspan(requestsBefore)) {
+        EXPECT_FALSE(request.url.ends_with(kRanking) || request.url.ends_with(kIncrease) ||
+                     (request.url.ends_with(kRefresh) && FieldOf(request, "leaderboards") != "(absent)"))
+            << request.url << " named boards";
+    }
+    Kill();  // As the player might, who was told that their progress is not saved.
+
+    platform.preferences.refusesWrites = false;
+    PlayerStats::Initialize(PlayerData::Stats());
+    const int coins = PlayerData::CurrencyAmount();
+    const std::optional<float> reward = PaidOverTwoLaunches();
+    ASSERT_GT(reward.value_or(0), 0) << "lost";
+    PlayerStats::Initialize(PlayerData::Stats());
+    EXPECT_EQ(PlayerData::CurrencyAmount(), coins + RoundToInt(*reward));
+
+    // With a save that works, the requests name their boards again.
+    EXPECT_THAT(RequestsTo(kRanking), testing::Not(IsEmpty()));
+}
+
 TEST_F(RewardInboxTest, ABoardIdThatAFreshStoreOfTheServiceCountsAgainIsPaidAgainButOnce) {
     TopTheLeague();
     const std::optional<float> first = PaidOverTwoLaunches();

@@ -5,6 +5,8 @@
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Preferences.h"
+#include "engine/routines/Wait.h"
 #include "game/leaderboard/LeaderboardConfig.h"
 #include "game/leaderboard/LeaderboardDataUlmar.h"
 #include "game/leaderboard/LeaderboardExtensions.h"
@@ -99,13 +101,25 @@ void Deliver(const Endpoint<Record>& endpoint, const HttpResponse& response,
 }
 
 /// The caller's ids come first in the form. There is no secret key in it.
+///
+/// A request that names boards is the service's receipt for the rewards that came with them, so it waits until the
+/// save holds those rewards, which is the end of the frame that took them. While the save fails, it fails.
 template <class Record>
-Routine Request(const Endpoint<Record>& endpoint, const std::string& ids, HttpForm form,
+Routine Request(const Endpoint<Record>& endpoint, std::string ids, HttpForm form,
                 NimbGmLeaderboard::Callback<Record> callback) {
+    if (!ids.empty() && !NimbGmRewards::AreKept()) {
+        const auto keptOrFailing = [] { return NimbGmRewards::AreKept() || Preferences::Current().IsFailing(); };
+        co_await Wait::Until(keptOrFailing);
+        if (!NimbGmRewards::AreKept()) {
+            kLog.Warning(
+                fmt::format("{} is not sent: the save does not hold the rewards of boards {} yet", endpoint.name, ids));
+            co_return callback(std::nullopt);
+        }
+    }
     LogInfo(fmt::format("Sending {} request for {}", endpoint.name, ids));
     form.insert(form.begin(),
                 {{"playerId", ToText(ZorbGm::PlayerId())}, {"gameId", ToText(ZorbGm::Config().GameId())}});
-    return LeaderboardExtensions::SendRequest(
+    co_await LeaderboardExtensions::SendRequest(
         std::move(form), ZorbGm::ZorbGmBaseUrl() + endpoint.path,
         [endpoint, callback](const HttpResponse& response) { Deliver(endpoint, response, callback); },
         [callback](const HttpResponse&) { callback(std::nullopt); });
