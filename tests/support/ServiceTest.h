@@ -52,7 +52,7 @@ protected:
 
     /// Where StartGameMaster finds the service. Under any address, it is the same one.
     std::string serviceUrl = LocalHttpClient::kUrl;
-    Preferences serviceStore;
+    KillablePreferences serviceStore;
     std::optional<GameMasterService> service;
     /// Answers that take the service's place, by the end of the path. An empty one keeps requests waiting.
     std::map<std::string, std::optional<HttpResponse>> scripted;

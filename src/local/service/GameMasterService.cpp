@@ -17,7 +17,8 @@ namespace {
 
 constexpr char kReturnCode[] = "ServerReturnCode";
 constexpr int kAccepted = 0;
-constexpr int kRefusedForGood = 1;  ///< The client would take -1 as "try again".
+constexpr int kRefusedForGood = 1;
+constexpr int kTryAgain = -1;
 
 struct ReportPath {
     std::string_view path;
@@ -102,7 +103,12 @@ ServiceReply GameMasterService::Handle(const ServiceRequest& request) {
                 throw RequestRefused(ServiceReply::kStoreFull, "The service has no room for more");
             }
             reply = answer();
-            _setup.store.Commit();
+            // A reply that told of what the disk doesn't hold could be a receipt that a restart takes back. What
+            // this request changed stays pending, and goes to the disk with the next commit that passes.
+            if (!_setup.store.Commit()) {
+                return {.status = ServiceReply::kUnavailable,
+                        .body = WriteJson({{kReturnCode, kTryAgain}, {"error", "The service could not keep this"}})};
+            }
         }
         return {.body = WriteJson(reply)};
     } catch (const RequestRefused& refusal) {

@@ -18,6 +18,7 @@ struct ServiceReply {
     static constexpr int kNotFound = 404;
     static constexpr int kWrongMethod = 405;
     static constexpr int kTooLarge = 413;
+    static constexpr int kUnavailable = 503;
     static constexpr int kStoreFull = 507;
 
     int status = kOk;

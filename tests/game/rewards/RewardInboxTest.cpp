@@ -89,7 +89,7 @@ protected:
 
     /// As when the service's store was damaged and set aside: it counts its players and boards from the start again.
     void ReplaceServiceStore() {
-        serviceStore = Preferences();
+        serviceStore = KillablePreferences();
         SetRemoteSettings(R"({"leaderboardEnabled": true})");
     }
 
@@ -239,6 +239,18 @@ TEST_F(RewardInboxTest, NoRequestNamesABoardUntilTheSaveHoldsTheRewardsThatCameW
     EXPECT_THAT(RequestsTo(kRanking), testing::Not(IsEmpty()));
 }
 
+TEST_F(RewardInboxTest, ARewardIsPaidOnceThoughTheServiceCouldNotKeepItsSettlingAndWasRestarted) {
+    TopTheLeague();
+    serviceStore.refusesWrites = true;
+    for (int launch = 0; launch < 2; ++launch) EXPECT_EQ(PaidAtALaunch(), 0) << "offered what it had not kept";
+
+    serviceStore.refusesWrites = false;
+    serviceStore.LoseUncommitted();  // It was killed, and started again with its disk back.
+    SetRemoteSettings(R"({"leaderboardEnabled": true})");
+    EXPECT_GT(PaidAtALaunch(), 0);
+    for (int launch = 0; launch < 2; ++launch) EXPECT_EQ(PaidAtALaunch(), 0) << "paid again";
+}
+
 TEST_F(RewardInboxTest, ABoardIdThatAFreshStoreOfTheServiceCountsAgainIsPaidAgainButOnce) {
     TopTheLeague();
     const std::optional<float> first = PaidOverTwoLaunches();
@@ -301,7 +313,7 @@ TEST_F(RewardInboxTest, ARewardThatEveryReplyOffersIsPaidOnceWhateverComesBetwee
          }},
         {"another service's replies",
          [&] {
-             const Preferences firstStore = serviceStore;
+             const KillablePreferences firstStore = serviceStore;
              ReplaceServiceStore();
              serviceUrl = "http://127.0.0.1:8470";
              EXPECT_EQ(PaidAtALaunch(), 0);
@@ -569,7 +581,7 @@ protected:
         SetRemoteSettings(R"({"leaderboardEnabled": true})");
     }
 
-    Preferences otherStore;
+    KillablePreferences otherStore;
 };
 
 TEST_F(TwoStoresTest, ARewardClaimedFromOneIsNotPaidAgainAfterTheOtherHasAnswered) {

@@ -17,6 +17,7 @@
 #include "local/service/ServiceBoard.h"
 #include "local/service/ServiceLimits.h"
 #include "sdk/gamemaster/RankReward.h"
+#include "support/TestPlatform.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ protected:
     }
 
     SimulatedClock clock;
-    Preferences store;
+    KillablePreferences store;
     GameMasterService service{{.store = store, .clock = clock}};
     std::string player;
     Json boards;
@@ -422,6 +423,26 @@ TEST_F(GameMasterServiceTest, AFullStoreTakesNothingMoreButStillLetsKeysGo) {
 
     Post("/tracker/updateSessionDataSuccess", kAccount + "keys=x");
     EXPECT_EQ(service.Handle({"GET", "/getServerTime", ""}).status, 200);
+}
+
+TEST_F(GameMasterServiceTest, WhatCanNotBeCommittedIsAnsweredWithTryAgainAndKeptForTheNextCommit) {
+    Initialize();
+    const std::string report = kAccount + "playerId=" + player + "&" + EncodeForm({{"sessionData", Sessions(1)}});
+    store.refusesWrites = true;
+    for (const auto& [path, body] :
+         {std::pair{"/tracker/initialize", kAccount + "deviceId=b"}, std::pair{"/tracker/updateSessionData", report},
+          std::pair{"/leaderboard/getRankingList", "gameId=1&leaderboards=" + LeagueId() + "&playerId=" + player}}) {
+        SCOPED_TRACE(path);
+        const ServiceReply reply = service.Handle({"POST", path, body});
+        EXPECT_EQ(reply.status, 503);
+        EXPECT_EQ(ParseJson(reply.body).value()["ServerReturnCode"], -1);
+    }
+
+    store.refusesWrites = false;
+    const std::string second = Initialize("b")["playerId"].dump();
+    store.LoseUncommitted();
+    EXPECT_EQ(Initialize("b")["playerId"].dump(), second);
+    EXPECT_EQ(store.GetLong("player/" + Initialize("a")["playerId"].dump() + "/secondsPlayed"), 1);
 }
 
 TEST_F(GameMasterServiceTest, RequestsFromManyThreadsAtOnceAreEachAppliedInWhole) {
