@@ -139,9 +139,9 @@ int IndexInInbox(const std::string& rewardId) {
 }  // namespace
 
 void NimbRewardsController::AddRewards(const RewardCollectionDTO& collection) {
-    // A service offers a reward in its replies for a while, since it can't know which of them arrived, and one that
-    // came from it before is the same reward again. Another service, or a fresh store of this one, counts its boards
-    // anew, so an id is had only from the sender that sent it.
+    // A service offers a reward in its replies until a request names a board that came with it, since it can't know
+    // which of them arrived, and one that came from it before is the same reward again. Another service, or a fresh
+    // store of this one, counts its boards anew, so an id is had only from the sender that sent it.
     RewardData& data = RewardData::Instance();
     const RewardSender sender = NimbGmRewards::CurrentSender();
     std::unordered_set<std::string> had;

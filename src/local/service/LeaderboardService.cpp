@@ -60,7 +60,7 @@ LeaderboardService::Answer LeaderboardService::Refresh(const RequestForm& form) 
     std::vector<int> known = form.Has("leaderboards") ? form.Ints("leaderboards") : std::vector<int>();
     return [this, player, known = std::move(known), profile = ProfileField(form, "lbPlayerData")] {
         _players.Check(player);
-        _rewards.Receive(player, known);
+        _rewards.TakeReceipt(player, known);
         _setup.store.SetString(ServicePlayers::Key(player, kProfile), profile);
         return Introduce(player);
     };
@@ -70,7 +70,7 @@ LeaderboardService::Answer LeaderboardService::GetRankings(const RequestForm& fo
     const std::int64_t player = form.Long("playerId");
     return [this, player, ids = form.Ints("leaderboards")] {
         _players.Check(player);
-        _rewards.Receive(player, ids);
+        _rewards.TakeReceipt(player, ids);
         Json rankings = Json::array();
         for (const ServiceBoard& board : LiveBoards(player, ids)) rankings.push_back(RankingOf(board));
         return rankings;
@@ -83,7 +83,7 @@ LeaderboardService::Answer LeaderboardService::IncreaseScore(const RequestForm& 
     const std::int64_t delta = form.Amount("deltaScore");
     return [this, player, ids, delta, profile = ProfileField(form, "playerData")] {
         _players.Check(player);
-        _rewards.Receive(player, ids);
+        _rewards.TakeReceipt(player, ids);
         _setup.store.SetString(ServicePlayers::Key(player, kProfile), profile);
         return AddScore(player, ids, delta);
     };

@@ -64,7 +64,7 @@ public:
         return Json(_onOffer.begin(), _onOffer.begin() + carried);
     }
 
-    void Receive(const std::vector<int>& namedBoards) {
+    void TakeReceipt(const std::vector<int>& namedBoards) {
         std::int64_t had = 0;
         for (const int board : namedBoards) {
             if (const auto found = _vouchedFor.find(board); found != _vouchedFor.end())
@@ -122,8 +122,8 @@ Json OfferedRewards::Offer(std::int64_t playerId, const std::vector<int>& descri
     return offered;
 }
 
-void OfferedRewards::Receive(std::int64_t playerId, const std::vector<int>& namedBoards) {
+void OfferedRewards::TakeReceipt(std::int64_t playerId, const std::vector<int>& namedBoards) {
     PlayerRewards rewards(_store, playerId);
-    rewards.Receive(namedBoards);
+    rewards.TakeReceipt(namedBoards);
     rewards.Save();
 }

@@ -11,8 +11,9 @@ class Preferences;
 ///
 /// The client acknowledges no reply, and any reply may be lost on its way, however many carry a reward and however
 /// long they take. But the client names the boards that it knows in its requests, and it learns of a board only from
-/// the initialise and refresh replies that describe it, each of which it reads whole, rewards first. So a reward stays
-/// on offer, in every such reply, until a request names a board whose every description went out with it.
+/// the initialise and refresh replies that describe it, each of which it reads whole, rewards first, and it names a
+/// board only once its save holds what came with it. So a reward stays on offer, in every such reply, until a request
+/// names a board whose every description went out with it: that request is the receipt.
 ///
 /// Rewards are counted from the player's first, in the order they were granted; what is on offer is always the newest
 /// of them, since a board that vouches for one reward vouches for every older one.
@@ -30,9 +31,9 @@ public:
     void Join(std::int64_t playerId, int boardId);
     /// The rewards that a reply describing these boards to the player carries: the oldest on offer, as many as fit.
     Json Offer(std::int64_t playerId, const std::vector<int>& describedBoards);
-    /// The player has named these boards, so the game has read a reply that described one of them: lets go the
+    /// The player has named these boards, so the game has kept a reply that described one of them: lets go the
     /// rewards that every such reply carried.
-    void Receive(std::int64_t playerId, const std::vector<int>& namedBoards);
+    void TakeReceipt(std::int64_t playerId, const std::vector<int>& namedBoards);
 
 private:
     class PlayerRewards;
