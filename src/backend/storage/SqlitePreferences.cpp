@@ -74,7 +74,7 @@ bool SqlitePreferences::Write(const std::set<std::string>& changedKeys) {
         });
     } catch (const SqliteDatabase::Error& error) {
         if (!std::exchange(_isFailing, true)) {
-            Log::Error(fmt::format("Cannot save to {}: {}. The earlier save is kept, and the game will keep trying.",
+            Log::Error(fmt::format("Cannot save to {}: {}. The earlier save is kept, and the changes are tried again.",
                                    _file.string(), error.what()));
         }
         return false;
