@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "bake/Files.h"
 #include "bake/JobList.h"
 #include "engine/assets/ModelFile.h"
+#include "engine/core/Files.h"
 
 namespace {
 

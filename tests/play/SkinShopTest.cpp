@@ -2,13 +2,13 @@
 #include "game/data/GameContentTypes.h"
 #include "game/data/PlayerData.h"
 #include "game/flow/InGameController.h"
-#include "game/leaderboard/LeaderboardDataUlmar.h"
 #include "game/meta/skins/SkinBehaviour.h"
 #include "game/meta/skins/SkinController.h"
 #include "game/meta/skins/SkinShopPanel.h"
 #include "game/props/ResourcesController.h"
 #include "game/ui/panels/MainMenuPanel.h"
 #include "play/PlayTest.h"
+#include "sdk/gamemaster/PlayerNames.h"
 
 namespace {
 
@@ -84,8 +84,10 @@ TEST_F(SkinShopTest, TheDebugKeysActOnlyOnTheMainMenuAlone) {
     Press("Settings");
     Press("Name");
     const std::string settings = driver->Popup();
+    // A drawn name may fill the field, which would turn the keys away; emptied, it has room for them whatever the name.
+    driver->Type(std::string(PlayerNames::kLongest, '\b'));
     driver->Type("ad");
-    EXPECT_TRUE(Shows(LeaderboardDataUlmar::Instance().PlayerName() + "ad"));
+    EXPECT_TRUE(Shows("ad"));
     driver->Type("\n");
     EXPECT_EQ(driver->Panel(), "MainMenuPanel");
     EXPECT_EQ(driver->Popup(), settings);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "BakerVersion.h"
-#include "bake/Files.h"
+#include "engine/core/Files.h"
 
 namespace fs = std::filesystem;
 

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <sstream>
 
-#include "bake/Files.h"
 #include "bake/RunJobs.h"
+#include "engine/core/Files.h"
 
 namespace fs = std::filesystem;
 

@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bake/Files.h"
 #include "bake/model/ModelBaker.h"
 #include "bake/picture/Picture.h"
 #include "bake/recipe/RecipeBook.h"
 #include "bake/sound/SoundBaker.h"
 #include "engine/assets/SoundFile.h"
+#include "engine/core/Files.h"
 
 namespace fs = std::filesystem;
 

@@ -66,9 +66,20 @@ std::optional<Field> FieldOf(std::string_view line) {
     return Field{.name = name, .value = Trimmed(line.substr(colon + 1))};
 }
 
-/// Of a size line without its line end: hex digits, and then nothing or an extension, which is not read.
+/// Tabs may stand in an extension, as around its ";" and in its quoted values.
+bool IsControlButTab(char letter) {
+    return std::iscntrl(static_cast<unsigned char>(letter)) != 0 && letter != '\t';
+}
+
+/// Of a size line without its line end: hex digits, and then nothing or an extension, which is not read: a ";", with
+/// spaces before it or none, and no control character after it. The library would take the size from a line that
+/// only starts with one.
 std::optional<std::uint64_t> ChunkSizeOf(std::string_view line) {
     const std::size_t end = std::min(line.find_first_of(" \t;"), line.size());
+    const std::string_view after = line.substr(end);
+    const std::string_view extension = after.substr(std::min(after.find_first_not_of(kSpaces), after.size()));
+    const bool isExtension = extension.starts_with(';') && std::ranges::none_of(extension, IsControlButTab);
+    if (!after.empty() && !isExtension) return std::nullopt;
     return NumberOf(line.substr(0, end), 16);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -53,7 +54,7 @@ std::string Steps(int count, std::size_t nameLength) {
 class GameMasterServiceTest : public testing::Test {
 protected:
     Json Post(const std::string& path, const std::string& body) {
-        const ServiceReply reply = service.Handle({"POST", path, body});
+        const ServiceReply reply = service->Handle({"POST", path, body});
         EXPECT_EQ(reply.status, 200) << reply.body;
         return ParseJson(reply.body).value();
     }
@@ -103,9 +104,12 @@ protected:
                 {"reward", WriteJson({{"mode", kLeague}, {"rank", 1}, {"soft", coins}})}};
     }
 
+    /// A new service over the same store, as when the program is started again.
+    void Restart() { service.emplace(GameMasterService::Setup{.store = store, .clock = clock}); }
+
     SimulatedClock clock;
     KillablePreferences store;
-    GameMasterService service{{.store = store, .clock = clock}};
+    std::optional<GameMasterService> service{std::in_place, GameMasterService::Setup{.store = store, .clock = clock}};
     std::string player;
     Json boards;
     std::string profile = R"({"playerName":"Pip","playerLevel":0,"region":"NL","profilePicture":3})";
@@ -160,7 +164,7 @@ TEST_F(GameMasterServiceTest, RefusesWhatIsMalformedAndChangesNothing) {
     const Preferences::Values before = store.All();
     for (const auto& [request, status] : cases) {
         SCOPED_TRACE(request.path + "?" + request.body.substr(0, 150));
-        EXPECT_EQ(service.Handle(request).status, status);
+        EXPECT_EQ(service->Handle(request).status, status);
         EXPECT_EQ(store.All(), before);
     }
 }
@@ -178,7 +182,7 @@ TEST_F(GameMasterServiceTest, SessionsThatAreConfirmedMakeRoomForMore) {
     Initialize();
     const std::string report = kAccount + "playerId=" + player + "&sessionData=";
     Post("/tracker/updateSessionData", report + Sessions(1000));
-    EXPECT_EQ(service.Handle({"POST", "/tracker/updateSessionData", report + Sessions(1, 1000)}).status, 403);
+    EXPECT_EQ(service->Handle({"POST", "/tracker/updateSessionData", report + Sessions(1, 1000)}).status, 403);
 
     std::string keys = "0";
     for (int key = 1; key < 1000; ++key) keys += "," + std::to_string(key);
@@ -357,6 +361,29 @@ TEST_F(GameMasterServiceTest, NoReplyCarriesMoreRewardsThanFitAndTheRestFollowOl
     EXPECT_THAT(Refresh(), IsEmpty());
 }
 
+TEST_F(GameMasterServiceTest, ThePlayersOfAStoreAreKnownToEachServiceStartedOverIt) {
+    // Most requests carry nothing but the player's id to say who sends them.
+    const auto expectAnswered = [&](const char* storeKind) {
+        SCOPED_TRACE(storeKind);
+        Ask("getRankingList", {{"leaderboards", LeagueId()}});
+    };
+    Initialize();
+    const std::string drawn = player;
+    Restart();
+    EXPECT_EQ(Initialize()["playerId"].dump(), drawn);
+    expectAnswered("restarted");
+
+    // As a version from before starting ids were drawn left its store: ids counted from 1001, and no first one.
+    store = {};
+    store.SetLong("lastPlayerId", 1002);
+    store.SetLong("device/a", 1002);
+    Restart();
+    EXPECT_EQ(Initialize()["playerId"], 1002);
+    expectAnswered("older");
+    EXPECT_EQ(Initialize("b")["playerId"], 1003);
+    expectAnswered("older, a new player");
+}
+
 TEST_F(GameMasterServiceTest, TheRewardsThatAnOlderStoreHadOfferedAreOfferedAgain) {
     Initialize();
     const Json won = WinLeague();
@@ -415,14 +442,14 @@ TEST_F(GameMasterServiceTest, AFullStoreTakesNothingMoreButStillLetsKeysGo) {
     Initialize();
     store.SetString("filler", std::string(ServiceLimits::kMostStoredBytes, 'x'));
     const Preferences::Values before = store.All();
-    EXPECT_EQ(service.Handle({"POST", "/tracker/initialize", kAccount + "deviceId=b"}).status, 507);
+    EXPECT_EQ(service->Handle({"POST", "/tracker/initialize", kAccount + "deviceId=b"}).status, 507);
     EXPECT_EQ(
-        service.Handle({"POST", "/leaderboard/getRankingList", "gameId=1&leaderboards=1&playerId=" + player}).status,
+        service->Handle({"POST", "/leaderboard/getRankingList", "gameId=1&leaderboards=1&playerId=" + player}).status,
         507);
     EXPECT_EQ(store.All(), before);
 
     Post("/tracker/updateSessionDataSuccess", kAccount + "keys=x");
-    EXPECT_EQ(service.Handle({"GET", "/getServerTime", ""}).status, 200);
+    EXPECT_EQ(service->Handle({"GET", "/getServerTime", ""}).status, 200);
 }
 
 TEST_F(GameMasterServiceTest, WhatCanNotBeCommittedIsAnsweredWithTryAgainAndKeptForTheNextCommit) {
@@ -433,7 +460,7 @@ TEST_F(GameMasterServiceTest, WhatCanNotBeCommittedIsAnsweredWithTryAgainAndKept
          {std::pair{"/tracker/initialize", kAccount + "deviceId=b"}, std::pair{"/tracker/updateSessionData", report},
           std::pair{"/leaderboard/getRankingList", "gameId=1&leaderboards=" + LeagueId() + "&playerId=" + player}}) {
         SCOPED_TRACE(path);
-        const ServiceReply reply = service.Handle({"POST", path, body});
+        const ServiceReply reply = service->Handle({"POST", path, body});
         EXPECT_EQ(reply.status, 503);
         EXPECT_EQ(ParseJson(reply.body).value()["ServerReturnCode"], -1);
     }
@@ -456,7 +483,8 @@ TEST_F(GameMasterServiceTest, RequestsFromManyThreadsAtOnceAreEachAppliedInWhole
         threads.emplace_back([&, thread] {
             for (int request = thread * kRequestsEach; request < (thread + 1) * kRequestsEach; ++request) {
                 refused +=
-                    service.Handle({"POST", "/tracker/updateSessionData", report + Sessions(1, request)}).status != 200;
+                    service->Handle({"POST", "/tracker/updateSessionData", report + Sessions(1, request)}).status !=
+                    200;
             }
         });
     }

@@ -181,6 +181,7 @@ TEST(ServiceHttpServerTest, ABrokenOrEndlessRequestIsRefusedAtOnceAndReachesNoSe
         {"chunk not followed by its line end", chunked + "3\r\na=10\r\n0\r\n\r\n", "a", 400},
         {"chunk longer than its size", chunked + "3\r\na=1b\r\n0\r\n\r\n", "a", 400},
         {"chunk size with 0x", chunked + "0x3\r\na=1\r\n0\r\n\r\n", "a", 400},
+        {"chunk size with a word after it", chunked + "3 junk\r\na=1\r\n0\r\n\r\n", "a", 400},
         {"length with letters after it", form + "Content-Length: 3abc\r\n\r\na=1", "a", 400},
         {"length in percent escapes", form + "Content-Length: %33\r\n\r\na=1", "a", 400},
         {"two lengths", form + "Content-Length: 3\r\nContent-Length: 5\r\n\r\na=1", "a", 400},

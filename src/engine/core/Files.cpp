@@ -1,9 +1,10 @@
-#include "bake/Files.h"
+#include "engine/core/Files.h"
 
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -26,10 +27,20 @@ std::string Files::Read(const fs::path& file) {
 void Files::Write(const fs::path& file, std::string_view bytes) {
     fs::create_directories(file.parent_path());
     const fs::path draft = fmt::format("{}.{}.draft", file.string(), gettid());
-    if (!std::ofstream(draft, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush()) {
-        throw std::runtime_error("cannot write " + file.string());
+    std::ofstream out(draft, std::ios::binary);
+    out.write(bytes.data(), std::ssize(bytes));
+    out.close();  // What was still held is written now, and that may fail too.
+    std::error_code error;
+    if (out) {
+        fs::rename(draft, file, error);
+    } else {
+        error = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
     }
-    fs::rename(draft, file);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), error.message()));
+    }
 }
 
 std::vector<fs::path> Files::Below(const fs::path& folder) {
