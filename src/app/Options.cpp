@@ -2,20 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
-#include "engine/core/Json.h"
+#include "local/service/GameMasterService.h"
 
 namespace {
-
-std::string ReadSettings(const std::string& file) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    const std::optional<Json> settings = ParseJson(text.str());
-    if (!settings || !settings->is_object()) throw std::runtime_error(file + " does not hold a JSON object");
-    return text.str();
-}
 
 std::string CheckUrl(const std::string& url) {
     return url.starts_with("http://") || url.starts_with("https://") ? "" : "must begin with http:// or https://";
@@ -44,7 +34,7 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, const s
         return std::nullopt;
     }
 
-    if (!settingsFile.empty()) options.settings = ReadSettings(settingsFile);
+    if (!settingsFile.empty()) options.settings = GameMasterService::ReadSettings(settingsFile);
     return options;
 }
 

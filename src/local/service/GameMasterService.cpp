@@ -1,10 +1,9 @@
 #include "local/service/GameMasterService.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Clock.h"
@@ -70,11 +69,9 @@ float RewardMultiplierIn(const std::string& settings) {
 std::string GameMasterService::ReadSettings(const std::filesystem::path& file) {
     if (file.empty()) return ReadSettings(Assets::PathOf("service/settings.json"));
 
-    const std::ifstream stream(file);
-    if (!stream) throw std::runtime_error("Can't read " + file.string());
-    std::ostringstream text;
-    text << stream.rdbuf();
-    const std::optional<Json> settings = ParseJson(text.str());
+    const std::optional<std::string> text = Files::TryRead(file);
+    if (!text) throw std::runtime_error("Can't read " + file.string());
+    const std::optional<Json> settings = ParseJson(*text);
     if (!settings || !settings->is_object()) throw std::runtime_error(file.string() + " holds no JSON object");
     return WriteJson(*settings);
 }
