@@ -44,6 +44,7 @@ void Preferences::Delete(std::string_view key) {
     const auto found = _values.find(key);
     if (found == _values.end()) return;
     _storedBytes -= SizeOf(key, found->second);
+    _keptValues.try_emplace(found->first, std::move(found->second));
     _values.erase(found);
     _changedKeys.emplace(key);
     ++_changes;
@@ -52,7 +53,10 @@ void Preferences::Delete(std::string_view key) {
 void Preferences::Wipe() {
     _wiped = true;
     _storedBytes = 0;
-    for (const auto& [key, value] : std::exchange(_values, {})) _changedKeys.insert(key);
+    for (auto& [key, value] : std::exchange(_values, {})) {
+        _changedKeys.insert(key);
+        _keptValues.try_emplace(key, std::move(value));
+    }
     ++_changes;
 }
 
@@ -60,12 +64,31 @@ bool Preferences::Commit() {
     _isFailing = !_changedKeys.empty() && !Write(_changedKeys);
     if (_isFailing) return false;
     _changedKeys.clear();
+    _keptValues.clear();
     _keptChanges = _changes;
     return true;
 }
 
+void Preferences::Revert() {
+    for (auto& [key, kept] : std::exchange(_keptValues, {})) {
+        if (const auto found = _values.find(key); found != _values.end()) {
+            _storedBytes -= SizeOf(key, found->second);
+            _values.erase(found);
+        }
+        if (kept) {
+            _storedBytes += SizeOf(key, *kept);
+            _values.emplace(key, std::move(*kept));
+        }
+    }
+    _changedKeys.clear();
+    _wiped = false;
+    _isFailing = false;
+}
+
 void Preferences::Load(Values values) {
     _values = std::move(values);
+    _changedKeys.clear();
+    _keptValues.clear();
     _storedBytes = 0;
     for (const auto& [key, value] : _values) _storedBytes += SizeOf(key, value);
 }
@@ -74,7 +97,12 @@ void Preferences::Set(std::string_view key, Value value) {
     if (_wiped) return;
     const auto [entry, isNew] = _values.try_emplace(std::string(key));
     if (!isNew && entry->second == value) return;
-    if (!isNew) _storedBytes -= SizeOf(key, entry->second);
+    if (isNew) {
+        _keptValues.try_emplace(entry->first, std::nullopt);
+    } else {
+        _storedBytes -= SizeOf(key, entry->second);
+        _keptValues.try_emplace(entry->first, std::move(entry->second));
+    }
     _storedBytes += SizeOf(key, value);
     entry->second = std::move(value);
     _changedKeys.emplace(key);

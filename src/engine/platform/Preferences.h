@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ public:
     /// Makes all changes durable as one, and tells whether they now are. The runtime calls it once a frame, or once
     /// a second while it fails; what fails stays pending, to be tried again with whatever has changed since.
     bool Commit();
+    /// Takes back every change since the last commit that passed, so that the store holds in memory what it holds on
+    /// disk. Nothing is left waiting, and the store is not failing.
+    void Revert();
     /// The last commit failed, and changes are waiting that the store does not hold yet.
     bool IsFailing() const { return _isFailing; }
     /// How many changes have been made: the count just after a change stands for it.
@@ -54,7 +58,7 @@ public:
     virtual std::filesystem::path SetAsideCopy() const { return {}; }
 
 protected:
-    /// Starts from what was stored.
+    /// Starts from what was stored, with nothing waiting.
     void Load(Values values);
     /// Writes these keys as All() has them, deleting those it lacks: all of them, or none and false.
     virtual bool Write(const std::set<std::string>& /*changedKeys*/) { return true; }
@@ -68,6 +72,8 @@ private:
     Values _values;
     std::size_t _storedBytes = 0;
     std::set<std::string> _changedKeys;
+    /// What each changed key held at the last commit that passed: nothing when it was absent.
+    std::map<std::string, std::optional<Value>, std::less<>> _keptValues;
     bool _wiped = false;
     bool _isFailing = false;
     std::uint64_t _changes = 0;

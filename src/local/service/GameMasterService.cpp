@@ -78,14 +78,15 @@ std::string GameMasterService::ReadSettings(const std::filesystem::path& file) {
 
 GameMasterService::GameMasterService(Setup setup)
     : _setup(std::move(setup)),
+      // With the time, so that two stores made with one seed, as tests and replays make them, still differ.
+      _idSeed(_setup.seed ^ static_cast<std::uint64_t>(_setup.clock.UtcNow().UnixMilliseconds())),
       _tracker(_setup.store),
       _leaderboards({.store = _setup.store,
                      .clock = _setup.clock,
                      .gameId = _setup.account.gameId,
                      .rewardMultiplier = RewardMultiplierIn(_setup.settings)}) {
-    // With the time, so that two stores made with one seed, as tests and replays make them, still differ.
-    ServicePlayers(_setup.store)
-        .StartIds(_setup.seed ^ static_cast<std::uint64_t>(_setup.clock.UtcNow().UnixMilliseconds()));
+    StartIds();
+    // Should this fail, the ids go to the disk with the first request that changes something.
     _setup.store.Commit();
 }
 
@@ -99,10 +100,18 @@ ServiceReply GameMasterService::Handle(const ServiceRequest& request) {
                 std::ranges::count(kPathsThatAddNothing, request.path) == 0) {
                 throw RequestRefused(ServiceReply::kStoreFull, "The service has no room for more");
             }
-            reply = answer();
-            // A reply that told of what the disk doesn't hold could be a receipt that a restart takes back. What
-            // this request changed stays pending, and goes to the disk with the next commit that passes.
-            if (!_setup.store.Commit()) {
+            const std::uint64_t changesBefore = _setup.store.Changes();
+            try {
+                reply = answer();
+            } catch (...) {
+                if (_setup.store.Changes() != changesBefore) TakeBack();
+                throw;
+            }
+            // A reply that told of what the disk doesn't hold could be a receipt that a restart takes back, so the
+            // request is taken back. The game keeps a report that is answered -1 and sends it again later, where
+            // any other code makes it drop the report; since the request changed nothing, the report counts once.
+            if (_setup.store.Changes() != changesBefore && !Keep()) {
+                TakeBack();
                 return {.status = ServiceReply::kUnavailable,
                         .body = WriteJson({{kReturnCode, kTryAgain}, {"error", "The service could not keep this"}})};
             }
@@ -163,6 +172,23 @@ Json GameMasterService::Initialize(const std::string& deviceId) {
     }
     reply.update(_leaderboards.Introduce(playerId));
     return reply;
+}
+
+void GameMasterService::StartIds() {
+    ServicePlayers(_setup.store).StartIds(_idSeed);
+}
+
+bool GameMasterService::Keep() {
+    if (!_setup.store.Commit()) return false;
+    _tracker.Kept();
+    return true;
+}
+
+void GameMasterService::TakeBack() {
+    _setup.store.Revert();
+    _tracker.TakeBack();
+    // They may have been waiting for a commit since the service started.
+    StartIds();
 }
 
 void GameMasterService::CheckGameId(const RequestForm& form) const {

@@ -31,7 +31,8 @@ public:
 
     explicit GameMasterService(Setup setup);
 
-    /// What a request changes is committed before it is answered. One that is refused changes nothing.
+    /// What a request changes is committed before it is answered. One that is refused, or whose changes can't be
+    /// committed, changes nothing.
     ServiceReply Handle(const ServiceRequest& request);
 
 private:
@@ -42,8 +43,15 @@ private:
     Json Initialize(const std::string& deviceId);
     void CheckGameId(const RequestForm& form) const;
     void CheckAccount(const RequestForm& form) const;
+    /// Draws where the store's player ids start, if it has not done so yet.
+    void StartIds();
+    /// Commits what the requests applied since the last commit changed, or tells that it can't.
+    bool Keep();
+    /// Goes back to the last commit.
+    void TakeBack();
 
     Setup _setup;
+    std::uint64_t _idSeed;
     std::mutex _turn;  ///< Held while an answer runs.
     TrackerService _tracker;
     LeaderboardService _leaderboards;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <utility>
 
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Math.h"
@@ -64,6 +65,16 @@ TrackerService::TrackerService(Preferences& store) : _store(store), _players(sto
     }
 }
 
+void TrackerService::TakeBack() {
+    for (const auto& [player, count] : std::exchange(_keptUnconfirmed, {})) _unconfirmed[player] = count;
+}
+
+std::size_t& TrackerService::UnconfirmedToChange(std::int64_t playerId) {
+    std::size_t& count = _unconfirmed[playerId];
+    _keptUnconfirmed.try_emplace(playerId, count);
+    return count;
+}
+
 TrackerService::Change TrackerService::UpdateSessionData(const RequestForm& form) {
     const std::int64_t player = form.Long("playerId");
     std::vector<ReadSession> sessions;
@@ -87,7 +98,7 @@ TrackerService::Change TrackerService::UpdateSessionData(const RequestForm& form
         for (const ReadSession& session : sessions) {
             if (_store.Has(UnconfirmedKey(session.key))) continue;
             _store.SetLong(UnconfirmedKey(session.key), player);
-            ++_unconfirmed[player];
+            ++UnconfirmedToChange(player);
             AddTo(player, kSecondsPlayed, session.seconds);
             AddTo(player, kAdViews, session.adViews);
         }
@@ -98,7 +109,7 @@ TrackerService::Change TrackerService::ConfirmSessionData(const RequestForm& for
     return [this, keys = Split(form.Text("keys"), ',')] {
         for (const std::string& key : keys) {
             if (!_store.Has(UnconfirmedKey(key))) continue;
-            std::size_t& count = _unconfirmed[_store.GetLong(UnconfirmedKey(key))];
+            std::size_t& count = UnconfirmedToChange(_store.GetLong(UnconfirmedKey(key)));
             count -= count > 0;
             _store.Delete(UnconfirmedKey(key));
         }

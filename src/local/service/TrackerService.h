@@ -31,13 +31,21 @@ public:
     Change UpdatePushToken(const RequestForm& form) { return KeepText(form, "pushToken"); }
     Change ReportPerformance(const RequestForm& form);
 
+    /// The store has kept what the changes applied since the last call did, or has taken it back, and what the
+    /// service counts in memory follows.
+    void Kept() { _keptUnconfirmed.clear(); }
+    void TakeBack();
+
 private:
     Change KeepText(const RequestForm& form, const char* name);
     void AddTo(std::int64_t playerId, const std::string& total, double amount);
     /// How many keys begin so.
     std::size_t CountKeys(std::string_view prefix) const;
+    /// The count of a player's sessions that wait, which a change is about to alter.
+    std::size_t& UnconfirmedToChange(std::int64_t playerId);
 
     Preferences& _store;
     ServicePlayers _players;
-    std::map<std::int64_t, std::size_t> _unconfirmed;  ///< How many sessions of each player wait to be confirmed.
+    std::map<std::int64_t, std::size_t> _unconfirmed;      ///< How many sessions of each player wait to be confirmed.
+    std::map<std::int64_t, std::size_t> _keptUnconfirmed;  ///< Those counts that changed, as the store has them.
 };

@@ -452,24 +452,61 @@ TEST_F(GameMasterServiceTest, AFullStoreTakesNothingMoreButStillLetsKeysGo) {
     EXPECT_EQ(service->Handle({"GET", "/getServerTime", ""}).status, 200);
 }
 
-TEST_F(GameMasterServiceTest, WhatCanNotBeCommittedIsAnsweredWithTryAgainAndKeptForTheNextCommit) {
+TEST_F(GameMasterServiceTest, ARequestThatCanNotBeCommittedIsAnsweredWithTryAgainAndChangesNothing) {
     Initialize();
-    const std::string report = kAccount + "playerId=" + player + "&" + EncodeForm({{"sessionData", Sessions(1)}});
+    const std::string tracked = kAccount + "playerId=" + player + "&";
+    const std::string sessions = tracked + EncodeForm({{"sessionData", Sessions(999)}});
+    const std::string progress = tracked + EncodeForm({{"progress", Steps(1, 8)}});
+    const std::string increase =
+        "gameId=1&playerId=" + player + "&" +
+        EncodeForm({{"leaderboards", LeagueId()}, {"playerData", profile}, {"deltaScore", "5"}});
+    Post("/tracker/updateSessionData", tracked + EncodeForm({{"sessionData", Sessions(1, 5000)}}));
+    const std::pair<const char*, std::string> requests[] = {
+        {"/tracker/initialize", kAccount + "deviceId=b"},
+        {"/tracker/updateSessionData", sessions},
+        {"/tracker/updateSessionDataSuccess", kAccount + "keys=5000"},
+        {"/tracker/updatePlayerProgress", progress},
+        {"/leaderboard/increaseScore", increase},
+    };
+    const Preferences::Values before = store.All();
     store.refusesWrites = true;
-    for (const auto& [path, body] :
-         {std::pair{"/tracker/initialize", kAccount + "deviceId=b"}, std::pair{"/tracker/updateSessionData", report},
-          std::pair{"/leaderboard/getRankingList", "gameId=1&leaderboards=" + LeagueId() + "&playerId=" + player}}) {
-        SCOPED_TRACE(path);
-        const ServiceReply reply = service->Handle({"POST", path, body});
-        EXPECT_EQ(reply.status, 503);
-        EXPECT_EQ(ParseJson(reply.body).value()["ServerReturnCode"], -1);
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [path, body] : requests) {
+            SCOPED_TRACE(path);
+            const ServiceReply reply = service->Handle({"POST", path, body});
+            EXPECT_EQ(reply.status, 503);
+            EXPECT_EQ(ParseJson(reply.body).value()["ServerReturnCode"], -1);
+            EXPECT_EQ(store.All(), before);
+        }
+        // What changes nothing needs no disk.
+        EXPECT_EQ(service->Handle({"GET", "/getServerTime", ""}).status, 200);
+        EXPECT_EQ(OwnRow(Ask("getRankingList", {{"leaderboards", LeagueId()}}).at(0))["score"], 0);
     }
 
+    // Sent again once the disk is back, each counts once, and a kill keeps it.
     store.refusesWrites = false;
-    const std::string second = Initialize("b")["playerId"].dump();
+    for (const auto& [path, body] : requests) Post(path, body);
     store.LoseUncommitted();
-    EXPECT_EQ(Initialize("b")["playerId"].dump(), second);
-    EXPECT_EQ(store.GetLong("player/" + Initialize("a")["playerId"].dump() + "/secondsPlayed"), 1);
+    Restart();
+    EXPECT_EQ(store.GetLong("player/" + player + "/secondsPlayed"), 1000);
+    EXPECT_FALSE(store.Has("session/5000"));
+    EXPECT_EQ(store.GetLong("player/" + player + "/won/0_______"), 1);
+    EXPECT_EQ(OwnRow(Ask("getRankingList", {{"leaderboards", LeagueId()}}).at(0))["score"], 5);
+    EXPECT_NE(Initialize("b")["playerId"].dump(), Initialize("a")["playerId"].dump());
+}
+
+TEST_F(GameMasterServiceTest, TheIdsOfANewStoreThatCanNotBeWrittenAreKeptWithItsFirstChange) {
+    store = {};
+    store.refusesWrites = true;
+    Restart();
+    EXPECT_EQ(service->Handle({"GET", "/getServerTime", ""}).status, 200);
+    EXPECT_EQ(service->Handle({"POST", "/tracker/initialize", kAccount + "deviceId=a"}).status, 503);
+    store.refusesWrites = false;
+    const std::string first = Initialize()["playerId"].dump();
+    EXPECT_GE(std::stoll(first), 1'000'000'000);
+    store.LoseUncommitted();
+    Restart();
+    EXPECT_EQ(Initialize()["playerId"].dump(), first);
 }
 
 TEST_F(GameMasterServiceTest, RequestsFromManyThreadsAtOnceAreEachAppliedInWhole) {
