@@ -17,7 +17,7 @@ DesktopDevice::DesktopDevice(const std::filesystem::path& idFile, bool online) :
     try {
         Files::Write(idFile, _id + '\n');
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("{}, so the next launch will be a new player to the service", error.what()));
+        Log::Error(fmt::format("{}, so the next launch may be a new player to the service", error.what()));
     }
 }
 

@@ -1,11 +1,10 @@
 #include "backend/storage/SqlitePreferences.h"
 
-#include <sys/resource.h>
-
 #include <fstream>
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "support/FullDisk.h"
 #include "support/RuntimeTest.h"
 
 namespace fs = std::filesystem;
@@ -35,20 +34,6 @@ protected:
     const fs::path folder = fs::temp_directory_path() / fmt::format("swapsies-store-{}", getpid());
     const fs::path file = folder / "new" / "prefs.sqlite";
     std::vector<std::string> messages;
-};
-
-/// Lets no file of this process grow beyond a size, which to the store looks like a full disk.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit limit{bytes, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
-
-private:
-    rlimit _before{};
 };
 
 TEST_F(SqlitePreferencesTest, KeepsWhatWasCommittedExactly) {

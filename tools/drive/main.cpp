@@ -36,7 +36,7 @@ void KeepClock(const fs::path& clockFile, const Clock& clock) {
     try {
         Files::Write(clockFile, ToText(clock.UtcNow().Ticks()));
     } catch (const std::exception& error) {
-        std::cerr << "drive: " << error.what() << ", so the next drive on this save will not go on from this time\n";
+        std::cerr << "drive: " << error.what() << ", so the next drive on this save may not go on from this time\n";
     }
 }
 

@@ -165,9 +165,11 @@ TEST_F(RewardInboxTest, NotifyingLogsTheMergedListAndEachRewardAndThoseThatAreNo
     Launch();
     ZorbLog::SetDebugModeOn(true);
     std::vector<std::string> lines;
+    // Each as a debug line, and not at Info, Warning or Error.
+    constexpr std::string_view kDebug = "[DEBUG] [NimbRewardsController] : ";
     Log::Written().Subscribe(Owner::Run(), [&](LogType, const std::string& line) {
-        if (line.find("[NimbRewardsController]") != std::string::npos)
-            lines.push_back(line.substr(line.find(": ") + 2));
+        if (line.find("[NimbRewardsController]") == std::string::npos) return;
+        lines.push_back(line.starts_with(kDebug) ? line.substr(kDebug.size()) : "not a debug line: " + line);
     });
     NimbGmRewards::PushRewardData(
         WriteJson(std::vector{LeagueRecord(1, 3, 100), LeagueRecord(2, 4, 50), LeagueRecord(5, 3, 20)}));
