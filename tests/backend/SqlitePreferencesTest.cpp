@@ -1,5 +1,7 @@
 #include "backend/storage/SqlitePreferences.h"
 
+#include <sqlite3.h>
+
 #include <fstream>
 #include <limits>
 
@@ -34,6 +36,33 @@ protected:
     const fs::path folder = fs::temp_directory_path() / fmt::format("swapsies-store-{}", getpid());
     const fs::path file = folder / "new" / "prefs.sqlite";
     std::vector<std::string> messages;
+};
+
+sqlite3_vfs* realSystem = nullptr;
+sqlite3_vfs countingSystem{};
+long waitedMicroseconds = 0;
+
+int Sleep(sqlite3_vfs*, int microseconds) {
+    waitedMicroseconds += microseconds;
+    return realSystem->xSleep(realSystem, microseconds);
+}
+
+/// Notes how long SQLite waits for other programs to let go of the file: it sleeps through the system while it does.
+class LockWaits {
+public:
+    LockWaits() {
+        realSystem = sqlite3_vfs_find(nullptr);
+        countingSystem = *realSystem;
+        countingSystem.zName = "counting";
+        countingSystem.xSleep = Sleep;
+        sqlite3_vfs_register(&countingSystem, /*makeDflt=*/1);
+    }
+    LockWaits(const LockWaits&) = delete;
+    LockWaits& operator=(const LockWaits&) = delete;
+    ~LockWaits() { sqlite3_vfs_unregister(&countingSystem); }
+
+    /// Microseconds waited since the last call.
+    static long Take() { return std::exchange(waitedMicroseconds, 0); }
 };
 
 TEST_F(SqlitePreferencesTest, KeepsWhatWasCommittedExactly) {
@@ -99,6 +128,44 @@ TEST_F(SqlitePreferencesTest, AFailedWriteKeepsTheEarlierSaveSaysSoOnceAndIsTrie
     EXPECT_THAT(storedRows(), ElementsAre(SqliteDatabase::Row{8}, SqliteDatabase::Row{toys}));
 }
 
+TEST_F(SqlitePreferencesTest, GivesTheSaveBackToOtherProgramsOnceAWritePassesAfterAFullDisk) {
+    SaveCoins(7);
+    SqlitePreferences store(file);
+    store.SetString("toys", std::string(100'000, 't'));
+    store.Commit();  // Into the log, from which the file has to grow to take it.
+    {
+        const FullDisk full(fs::file_size(file));
+        store.SetInt("coins", 8);
+        for (int second = 0; second < 2; ++second) EXPECT_FALSE(store.Commit());
+    }
+    EXPECT_TRUE(store.Commit());
+
+    SqliteDatabase other(file);
+    EXPECT_THAT(other.Run("SELECT value FROM prefs WHERE key = 'coins'"), ElementsAre(SqliteDatabase::Row{8}));
+    EXPECT_NO_THROW(other.Transact([] {}));
+}
+
+TEST_F(SqlitePreferencesTest, TriesAgainWithoutWaitingWhileAnotherProgramHoldsTheSaveAndWritesItOnceLetGo) {
+    const LockWaits waits;
+    // Another program's write, and its read that began before the store was opened.
+    const std::vector<std::vector<const char*>> holds = {{"BEGIN IMMEDIATE"}, {"BEGIN", "SELECT * FROM prefs"}};
+    for (const auto& hold : holds) {
+        SaveCoins(7);
+        SqliteDatabase other(file);
+        for (const char* sql : hold) other.Run(sql);
+        SqlitePreferences store(file);
+        store.SetInt("coins", 8);
+        EXPECT_FALSE(store.Commit());
+        waits.Take();  // A first try may ride out a hold of a moment.
+        for (int second = 0; second < 3; ++second) EXPECT_FALSE(store.Commit());
+        EXPECT_EQ(waits.Take(), 0);
+
+        other.Run("ROLLBACK");
+        EXPECT_TRUE(store.Commit());
+        EXPECT_THAT(other.Run("SELECT value FROM prefs"), ElementsAre(SqliteDatabase::Row{8}));
+    }
+}
+
 TEST_F(SqlitePreferencesTest, OpensOnAFullDiskAndSavesOnANearlyFullOne) {
     SaveCoins(7);
     SqliteDatabase(file).StartLog();  // As a game that was killed leaves it.
@@ -115,12 +182,12 @@ TEST_F(SqlitePreferencesTest, OpensOnAFullDiskAndSavesOnANearlyFullOne) {
     EXPECT_EQ(SqlitePreferences(file).GetInt("coins"), 8);
 }
 
-TEST_F(SqlitePreferencesTest, RefusesASecondGameUntilTheFirstHasClosed) {
+TEST_F(SqlitePreferencesTest, RefusesASecondProgramUntilTheFirstHasClosed) {
     SaveCoins(7);
     {
         const SqlitePreferences first(file);
         EXPECT_THAT([&] { SqlitePreferences second(file); },
-                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("already open in another program")));
     }
     EXPECT_EQ(SqlitePreferences(file).GetInt("coins"), 7);
 }

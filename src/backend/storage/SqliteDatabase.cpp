@@ -34,7 +34,7 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) : _handle(null
     const int result = sqlite3_open(std::filesystem::absolute(file).c_str(), &handle);
     _handle.reset(handle);
     Check(result);
-    sqlite3_busy_timeout(handle, kPatienceMilliseconds);
+    SetPatient(true);
 }
 
 std::vector<SqliteDatabase::Row> SqliteDatabase::Run(const char* sql, std::initializer_list<Value> arguments) {
@@ -65,18 +65,25 @@ void SqliteDatabase::Transact(const std::function<void()>& changes) {
     }
 }
 
+void SqliteDatabase::SetPatient(bool isPatient) {
+    sqlite3_busy_timeout(_handle.get(), isPatient ? kPatienceMilliseconds : 0);
+}
+
 void SqliteDatabase::StartLog() {
     if (Run("PRAGMA journal_mode = WAL").at(0).at(0) == Value("wal")) Run("PRAGMA synchronous = NORMAL");
 }
 
-void SqliteDatabase::EndLog() {
+bool SqliteDatabase::EndLog() {
     const auto attempt = [this](const char* sql) {
         return sqlite3_exec(_handle.get(), sql, nullptr, nullptr, nullptr);
     };
-    // With the file to itself, SQLite keeps the log's index in memory. That has to last if the disk fails the change.
+    // With the file to itself, SQLite keeps the log's index in memory. That has to last if the disk fails the change,
+    // and then SQLite keeps the file to itself for as long as the log lasts. Busy, it never had the file to itself.
     const int result = attempt("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = DELETE");
+    const bool isShared = result == SQLITE_OK || result == SQLITE_BUSY;
     // The lock is only let go at the next read.
-    if (result == SQLITE_OK || result == SQLITE_BUSY) attempt("PRAGMA locking_mode = NORMAL; PRAGMA schema_version");
+    if (isShared) attempt("PRAGMA locking_mode = NORMAL; PRAGMA schema_version");
+    return isShared;
 }
 
 void SqliteDatabase::Check(int result) const {

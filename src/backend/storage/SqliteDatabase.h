@@ -30,13 +30,17 @@ public:
     std::vector<Row> Run(const char* sql, std::initializer_list<Value> arguments = {});
     /// Keeps all that `changes` does, or none of it.
     void Transact(const std::function<void()>& changes);
+    /// Whether a statement that meets another program's lock waits a moment for it to be let go, as it does at first,
+    /// or fails at once.
+    void SetPatient(bool isPatient);
 
     /// From now on a commit is appended to a log beside the file, and does not wait for the disk. It still outlasts
     /// the process; a power cut can take the last commits with it, but never damages the file.
     void StartLog();
     /// Moves the log's commits into the file and does without a log, as far as the disk allows. Called first of all,
-    /// it makes even a file readable whose log the disk has no room to index.
-    void EndLog();
+    /// it makes even a file readable whose log the disk has no room to index. Tells whether other programs may use the
+    /// file again: when the disk fails the change, this one keeps it to itself until a later call passes.
+    bool EndLog();
 
 private:
     void Check(int result) const;

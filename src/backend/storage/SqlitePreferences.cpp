@@ -29,7 +29,7 @@ fs::path UnusedNameBeside(const fs::path& file) {
 SqlitePreferences::SqlitePreferences(fs::path file) : _file(std::move(file)), _lock(PrepareLockFile(_file)) {
     if (_lock.IsTaken()) {
         throw std::runtime_error(
-            fmt::format("The game is already running with the save {}. Close that one first.", _file.string()));
+            fmt::format("The save {} is already open in another program. Close that one first.", _file.string()));
     }
     // So that a limit on file size fails a write, as a full disk does, instead of ending the process.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -47,15 +47,18 @@ SqlitePreferences::SqlitePreferences(fs::path file) : _file(std::move(file)), _l
 SqlitePreferences::~SqlitePreferences() {
     // Closed last, the store may find the room that a failed commit lacked, freed by the files closed before it.
     // A second try rides out another program that held the file for a moment. What was never committed stays so.
+    _isClosing = true;
+    _database->SetPatient(MayWait());
     for (int attempt = 0; attempt < 2 && IsFailing(); ++attempt) Commit();
     if (IsFailing()) {
         Log::Error(fmt::format("The last changes could not be saved to {}. The earlier save is kept.", _file.string()));
     }
-    if (_journal == Journal::Log) _database->EndLog();
+    if (_journal == Journal::Log || _journal == Journal::LeavingLog) _database->EndLog();
 }
 
 bool SqlitePreferences::Write(const std::set<std::string>& changedKeys) {
     try {
+        _database->SetPatient(MayWait());
         if (_journal == Journal::Untouched) {
             _journal = Journal::Log;
             _database->StartLog();
@@ -72,10 +75,11 @@ bool SqlitePreferences::Write(const std::set<std::string>& changedKeys) {
                 }
             }
         });
+        // The disk takes writes again, so the file can be given back to other programs.
+        if (_journal == Journal::LeavingLog && _database->EndLog()) _journal = Journal::Rollback;
     } catch (const SqliteDatabase::Error& error) {
         if (!std::exchange(_isFailing, true)) {
-            Log::Error(fmt::format("Cannot save to {}: {}. The earlier save is kept, and the changes are tried again.",
-                                   _file.string(), error.what()));
+            Log::Error(fmt::format("Cannot save to {}: {}. The earlier save is kept.", _file.string(), error.what()));
         }
         return false;
     }
@@ -94,10 +98,16 @@ void SqlitePreferences::Open() {
     }
 }
 
+bool SqlitePreferences::MayWait() const {
+    // A first try rides out another program that holds the file for a moment. The tries after it come each second on a
+    // frame, which must not wait for them; the last ones, at closing, hold up no frame.
+    return !_isFailing || _isClosing;
+}
+
 void SqlitePreferences::ReopenWithoutLog() {
     _database = SqliteDatabase(_file);
-    _database->EndLog();
-    _journal = Journal::Rollback;
+    _database->SetPatient(MayWait());
+    _journal = _database->EndLog() ? Journal::Rollback : Journal::LeavingLog;
 }
 
 Preferences::Values SqlitePreferences::ReadAll() {

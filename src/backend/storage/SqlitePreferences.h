@@ -8,7 +8,7 @@
 class SqlitePreferences : public Preferences {
 public:
     /// Opens the file, making its folder if need be. A damaged one is moved aside, and the store starts empty.
-    /// Throws, with a message for the player, when another game has the file open or it cannot be read.
+    /// Throws, with a message for the player, when another of our programs has the file open or it cannot be read.
     explicit SqlitePreferences(std::filesystem::path file);
     /// Tries once more to commit what failed to commit, and leaves the save as one plain file. Whatever else writes to
     /// the same disk should be closed first.
@@ -18,11 +18,14 @@ public:
 
 private:
     /// A log makes a commit cheap enough for any frame, but takes room on the disk; it is given up once that fails.
-    enum class Journal { Untouched, Log, Rollback };
+    /// On a full disk giving it up can fail too, and leave the file to this store alone: it is then tried again after
+    /// each write that passes, until it holds.
+    enum class Journal { Untouched, Log, LeavingLog, Rollback };
 
     void Open();
     void ReopenWithoutLog();
     bool Write(const std::set<std::string>& changedKeys) override;
+    bool MayWait() const;
 
     Values ReadAll();
     void MoveAside(const std::string& damage);
@@ -33,4 +36,5 @@ private:
     std::optional<SqliteDatabase> _database;
     Journal _journal = Journal::Untouched;
     bool _isFailing = false;  ///< The last write failed, and the player has been told.
+    bool _isClosing = false;  ///< No frame waits on the last tries.
 };
