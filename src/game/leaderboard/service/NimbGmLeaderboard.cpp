@@ -105,7 +105,7 @@ void Deliver(const Endpoint<Record>& endpoint, const HttpResponse& response,
 /// A request that names boards is the service's receipt for the rewards that came with them, so it waits until the
 /// save holds those rewards, which is the end of the frame that took them. While the save fails, it fails.
 template <class Record>
-Routine Request(const Endpoint<Record>& endpoint, std::string ids, HttpForm form,
+Routine Request(Endpoint<Record> endpoint, std::string ids, HttpForm form,
                 NimbGmLeaderboard::Callback<Record> callback) {
     if (!ids.empty() && !NimbGmRewards::AreKept()) {
         const auto keptOrFailing = [] { return NimbGmRewards::AreKept() || Preferences::Current().IsFailing(); };
