@@ -33,8 +33,9 @@ void NimbGmRewards::PushRewardData(const std::string& rewardsData) {
         Log::Warning(fmt::format("The service sent rewards that can not be read: {} of {}", collection.unreadable,
                                  records->size()));
     }
-    NimbRewardsController::AddRewards(collection);
-    Slot<TakenRewards>().change = Preferences::Current().Changes();
+    // A reply that brings no new reward leaves the wait as it was, since the save's other changes are no reward that a
+    // receipt could lose, and a reward taken before that the save does not hold yet still holds it.
+    if (NimbRewardsController::AddRewards(collection)) Slot<TakenRewards>().change = Preferences::Current().Changes();
 }
 
 bool NimbGmRewards::AreKept() {

@@ -14,8 +14,9 @@ public:
     /// Takes the text of the array of reward records that one reply offers in whole. Unreadable text changes nothing,
     /// and an unreadable record is skipped with a warning.
     static void PushRewardData(const std::string& rewardsData);
-    /// Whether the save holds every reward that has come in this run. Until it does, no request may name a board,
-    /// since that would let the service forget a reward that a kill could still take from the game.
+    /// Whether the save holds every reward that a reply has brought in this run. Until it does, no request may name a
+    /// board, since that would let the service forget a reward that a kill could still take from the game. The save's
+    /// other changes don't count: with no reward waiting to be kept, a save that can't be written holds nothing back.
     static bool AreKept();
     /// The service of this run and the player that it knows the game as.
     static RewardSender CurrentSender();

@@ -138,7 +138,7 @@ int IndexInInbox(const std::string& rewardId) {
 
 }  // namespace
 
-void NimbRewardsController::AddRewards(const RewardCollectionDTO& collection) {
+bool NimbRewardsController::AddRewards(const RewardCollectionDTO& collection) {
     // A service offers a reward in its replies until a request names a board that came with it, since it can't know
     // which of them arrived, and one that came from it before is the same reward again. Another service, or a fresh
     // store of this one, counts its boards anew, so an id is had only from the sender that sent it.
@@ -149,19 +149,20 @@ void NimbRewardsController::AddRewards(const RewardCollectionDTO& collection) {
         if (received.IsFrom(sender)) had.insert(received.id);
     }
 
-    bool changed = false;
+    bool taken = false;
     std::unordered_set<std::string> offered;
     for (const RewardDTO& record : collection.rewards) {
         offered.insert(record.GetId());
         if (!had.insert(record.GetId()).second) continue;
         Inbox().Add(record);
         data.AddReceivedId(record.GetId(), sender);
-        changed = true;
+        taken = true;
     }
     // What the sender no longer offers, it will not offer again. An unreadable record may be one that it still
     // offers, though, and forgetting its id would let it in again with the next reply that reads.
-    if (collection.unreadable == 0) changed = data.ForgetUnoffered(sender, offered) || changed;
-    if (changed) data.Save();
+    const bool forgot = collection.unreadable == 0 && data.ForgetUnoffered(sender, offered);
+    if (taken || forgot) data.Save();
+    return taken;
 }
 
 bool NimbRewardsController::HasRewards() {

@@ -16,8 +16,9 @@ struct RewardCollectionDTO {
 class NimbRewardsController {
 public:
     /// Stores every record whose id has not come before from the same sender, whether it is unclaimed or claimed.
-    /// The collection is all that one reply offers; while any of it is unreadable, no id is forgotten.
-    static void AddRewards(const RewardCollectionDTO& collection);
+    /// The collection is all that one reply offers; while any of it is unreadable, no id is forgotten. Says whether it
+    /// stored any.
+    static bool AddRewards(const RewardCollectionDTO& collection);
     static bool HasRewards();
 
     /// Queues a popup for each reward that has had none in this run. The game calls it once a launch.

@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Preferences.h"
 #include "game/data/GameContentTypes.h"
 #include "game/data/PlayerData.h"
 #include "game/rewards/LeagueReward.h"
@@ -139,6 +140,15 @@ protected:
         return coins;
     }
 
+    /// Sees that none of the requests from this one on named a board.
+    void ExpectNoneNamedABoardFrom(std::size_t first) {
+        for (const HttpRequest& request : std::span(platform.http.requests).subspan(first)) {
+            EXPECT_FALSE(request.url.ends_with(kRanking) || request.url.ends_with(kIncrease) ||
+                         (request.url.ends_with(kRefresh) && FieldOf(request, "leaderboards") != "(absent)"))
+                << request.url << " named boards";
+        }
+    }
+
     std::string paidId;  ///< Of the last reward that PayNext paid.
     int offers = 0;      ///< Replies that OfferInEveryReply added its records to.
     const std::function<std::optional<HttpResponse>(const HttpRequest&)> serviceAnswers = platform.http.respond;
@@ -222,11 +232,7 @@ TEST_F(RewardInboxTest, NoRequestNamesABoardUntilTheSaveHoldsTheRewardsThatCameW
     ASSERT_GT(PayNext().value_or(0), 0);
     Score(100);
     StepSeconds(3);
-    for (const HttpRequest& request : std::span(platform.http.requests).subspan(requestsBefore)) {
-        EXPECT_FALSE(request.url.ends_with(kRanking) || request.url.ends_with(kIncrease) ||
-                     (request.url.ends_with(kRefresh) && FieldOf(request, "leaderboards") != "(absent)"))
-            << request.url << " named boards";
-    }
+    ExpectNoneNamedABoardFrom(requestsBefore);
     Kill();  // As the player might, who was told that their progress is not saved.
 
     platform.preferences.refusesWrites = false;
@@ -239,6 +245,57 @@ TEST_F(RewardInboxTest, NoRequestNamesABoardUntilTheSaveHoldsTheRewardsThatCameW
 
     // With a save that works, the requests name their boards again.
     EXPECT_THAT(RequestsTo(kRanking), testing::Not(IsEmpty()));
+}
+
+TEST_F(RewardInboxTest, ASaveThatCannotBeWrittenHoldsBackNoScoreWhileNoRewardWaitsToBeKept) {
+    platform.preferences.refusesWrites = true;
+    LaunchGame();
+    for (int level = 1; level <= 6; ++level) {
+        PlayerData::AddCurrency(10);  // As a level pays, so that the save has changes that it can't write.
+        Score(100);
+    }
+    ASSERT_TRUE(Preferences::Current().IsFailing());
+    ASSERT_THAT(RequestsTo(kIncrease), SizeIs(6));
+    EXPECT_EQ(League().RankingData()->Players.at(League().GetPlayerRank() - 1).score, 600u);
+}
+
+TEST_F(RewardInboxTest, AReplyThatBringsNoNewRewardLeavesOneThatIsNotKeptWaiting) {
+    platform.preferences.refusesWrites = true;
+    const std::string reward = WriteJson(std::vector{LeagueRecord(1, 3, 100)});
+    NimbGmRewards::PushRewardData(reward);
+    for (const std::string& reply : {reward, std::string("[]")}) {
+        NimbGmRewards::PushRewardData(reply);
+        StepFrames();
+        EXPECT_FALSE(NimbGmRewards::AreKept()) << reply;
+    }
+    platform.preferences.refusesWrites = false;
+    StepSeconds(2);
+    EXPECT_TRUE(NimbGmRewards::AreKept());
+}
+
+TEST_F(RewardInboxTest, ARewardThatComesWithARefreshDuringPlayHoldsBackTheNextRefreshUntilTheSaveHoldsIt) {
+    LaunchGame();
+    Score(99'999);
+    const int promised = OwnLeagueRow().RankReward;
+    platform.preferences.refusesWrites = true;
+    EndLeaguePeriod();  // Its refresh names the boards of the ended period, and brings their reward.
+    ASSERT_TRUE(NimbRewardsController::HasRewards());
+    ASSERT_TRUE(Preferences::Current().IsFailing());
+
+    // The next hour ends too, and its refresh would name the board that came with the reward.
+    const std::size_t requestsBefore = platform.http.requests.size();
+    EndLeaguePeriod();
+    StepSeconds(150);
+    ExpectNoneNamedABoardFrom(requestsBefore);
+    Kill();
+
+    platform.preferences.refusesWrites = false;
+    PlayerStats::Initialize(PlayerData::Stats());
+    const int coins = PlayerData::CurrencyAmount();
+    const std::optional<float> reward = PaidOverTwoLaunches();
+    ASSERT_EQ(reward.value_or(0), promised) << "lost";
+    PlayerStats::Initialize(PlayerData::Stats());
+    EXPECT_EQ(PlayerData::CurrencyAmount(), coins + promised);
 }
 
 TEST_F(RewardInboxTest, ARewardIsPaidOnceThoughTheServiceCouldNotKeepItsSettlingAndWasRestarted) {

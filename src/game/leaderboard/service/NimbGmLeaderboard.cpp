@@ -102,10 +102,11 @@ void Deliver(const Endpoint<Record>& endpoint, const HttpResponse& response,
 
 /// The caller's ids come first in the form. There is no secret key in it.
 ///
-/// A request that names boards is the service's receipt for the rewards that came with them, so it waits until the
-/// save holds those rewards, which is the end of the frame that took them. While the save fails, it fails.
+/// A request that names boards is the service's receipt for the rewards that came with them, so while the save does
+/// not hold a reward that a reply brought, it waits for the end of the frame that took it, and fails if the save can't
+/// be written then.
 template <class Record>
-Routine Request(const Endpoint<Record>& endpoint, std::string ids, HttpForm form,
+Routine Request(Endpoint<Record> endpoint, std::string ids, HttpForm form,
                 NimbGmLeaderboard::Callback<Record> callback) {
     if (!ids.empty() && !NimbGmRewards::AreKept()) {
         const auto keptOrFailing = [] { return NimbGmRewards::AreKept() || Preferences::Current().IsFailing(); };
