@@ -46,24 +46,21 @@ void Preferences::Delete(std::string_view key) {
     _storedBytes -= SizeOf(key, found->second);
     _keptValues.try_emplace(found->first, std::move(found->second));
     _values.erase(found);
-    _changedKeys.emplace(key);
     ++_changes;
 }
 
 void Preferences::Wipe() {
     _wiped = true;
     _storedBytes = 0;
-    for (auto& [key, value] : std::exchange(_values, {})) {
-        _changedKeys.insert(key);
-        _keptValues.try_emplace(key, std::move(value));
-    }
+    for (auto& [key, value] : std::exchange(_values, {})) _keptValues.try_emplace(key, std::move(value));
     ++_changes;
 }
 
 bool Preferences::Commit() {
-    _isFailing = !_changedKeys.empty() && !Write(_changedKeys);
+    std::set<std::string> changedKeys;
+    for (const auto& [key, kept] : _keptValues) changedKeys.insert(key);
+    _isFailing = !changedKeys.empty() && !Write(changedKeys);
     if (_isFailing) return false;
-    _changedKeys.clear();
     _keptValues.clear();
     _keptChanges = _changes;
     return true;
@@ -80,14 +77,12 @@ void Preferences::Revert() {
             _values.emplace(key, std::move(*kept));
         }
     }
-    _changedKeys.clear();
     _wiped = false;
     _isFailing = false;
 }
 
 void Preferences::Load(Values values) {
     _values = std::move(values);
-    _changedKeys.clear();
     _keptValues.clear();
     _storedBytes = 0;
     for (const auto& [key, value] : _values) _storedBytes += SizeOf(key, value);
@@ -105,6 +100,5 @@ void Preferences::Set(std::string_view key, Value value) {
     }
     _storedBytes += SizeOf(key, value);
     entry->second = std::move(value);
-    _changedKeys.emplace(key);
     ++_changes;
 }

@@ -71,8 +71,7 @@ private:
 
     Values _values;
     std::size_t _storedBytes = 0;
-    std::set<std::string> _changedKeys;
-    /// What each changed key held at the last commit that passed: nothing when it was absent.
+    /// The keys changed since the last commit that passed, with what each held then: nothing when it was absent.
     std::map<std::string, std::optional<Value>, std::less<>> _keptValues;
     bool _wiped = false;
     bool _isFailing = false;
